@@ -1,0 +1,122 @@
+// Reads of a 16-bit value through ReadDriveValue against drivesim on a pseudo-terminal:
+//  (a) unthrottled: microseconds per transaction;
+//  (b) throttled to 19200 baud: measured time over the line time of the bytes exchanged
+//      (command and reply, 10 bits a character), target at most 1.05;
+//  (c) this program's CPU time over wall time during (b), target under 5 %.
+#include "link/CommandLayer.h"
+#include "link/DriveState.h"
+#include "platform/QtCommPort.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTextStream>
+
+#include <sys/resource.h>
+
+using namespace quorra;
+
+namespace {
+
+struct Sim {
+    QProcess proc;
+    QString device;
+    bool start(const QStringList &args)
+    {
+        proc.start(QStringLiteral(DRIVESIM_PATH), args);
+        if (!proc.waitForStarted(5000))
+            return false;
+        while (!proc.canReadLine())
+            if (!proc.waitForReadyRead(5000))
+                return false;
+        device = QString::fromLocal8Bit(proc.readLine()).trimmed();
+        return !device.isEmpty();
+    }
+    ~Sim()
+    {
+        proc.terminate();
+        proc.waitForFinished(2000);
+    }
+};
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+bool connect(QtCommPort &port, const QString &device)
+{
+    qputenv("QUORRA_COM1", device.toLocal8Bit());
+    port.setCommPort(1);
+    port.setSettings(QStringLiteral("19200,N,8,1"));
+    if (!port.open())
+        return false;
+    DriveState &s = drive();
+    s.Port = &port;
+    CheckCommPortOpen();
+    s.DriveConnected = true;
+    return SelectDriveAddress();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    ResetDriveState();
+    CommErrorsShow();
+    DriveState &s = drive();
+
+    // (a) unthrottled
+    {
+        Sim sim;
+        QtCommPort port;
+        if (!sim.start({}) || !connect(port, sim.device)) {
+            out << "drivesim could not be reached\n";
+            return 1;
+        }
+        const int n = 2000;
+        QElapsedTimer t;
+        t.start();
+        int good = 0;
+        for (int i = 0; i < n; ++i) {
+            ReadDriveValue(QStringLiteral("VL"), s.ParamVL, 0xFFFF);
+            good += s.LastReadOk ? 1 : 0;
+        }
+        const double us = double(t.nsecsElapsed()) / 1000.0 / n;
+        out << QStringLiteral("(a) unthrottled: %1 us per transaction (%2/%3 good)\n").arg(us, 0, 'f', 1).arg(good).arg(n);
+        s.Port = nullptr;
+        s.DriveConnected = false;
+    }
+
+    // (b) and (c) throttled to 19200 baud
+    {
+        Sim sim;
+        QtCommPort port;
+        if (!sim.start({QStringLiteral("--throttle")}) || !connect(port, sim.device)) {
+            out << "drivesim could not be reached\n";
+            return 1;
+        }
+        const int n = 200;
+        qint64 chars = 0;
+        const double cpu0 = cpuSeconds();
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < n; ++i) {
+            ReadDriveValue(QStringLiteral("VL"), s.ParamVL, 0xFFFF);
+            chars += 3 + s.LastReply.size(); // "VL" + CR, then the reply
+        }
+        const double wall = double(t.nsecsElapsed()) / 1e9;
+        const double cpu = cpuSeconds() - cpu0;
+        const double line = double(chars) * 10.0 / 19200.0;
+        out << QStringLiteral("(b) throttled 19200: %1 s measured / %2 s line time = %3 (target <= 1.05)\n")
+                   .arg(wall, 0, 'f', 3).arg(line, 0, 'f', 3).arg(wall / line, 0, 'f', 3);
+        out << QStringLiteral("(c) CPU over wall during (b): %1 % (target < 5 %)\n").arg(100.0 * cpu / wall, 0, 'f', 2);
+        s.Port = nullptr;
+        s.DriveConnected = false;
+    }
+    return 0;
+}

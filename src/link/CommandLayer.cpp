@@ -1,0 +1,397 @@
+#include "link/CommandLayer.h"
+
+#include "link/DriveState.h"
+#include "link/LinkUi.h"
+#include "link/ProcedureRunner.h"
+#include "platform/Clock.h"
+#include "platform/CommPort.h"
+#include "platform/MessageBox.h"
+#include "platform/Numbers.h"
+
+namespace quorra {
+
+namespace {
+
+constexpr int kReadPiece = 255;
+constexpr int kThresholdBusy = 100;
+
+bool portOpen()
+{
+    CommPort *p = drive().Port;
+    return p && p->isOpen();
+}
+
+void setThreshold(int n)
+{
+    if (CommPort *p = drive().Port)
+        p->setRThreshold(n);
+}
+
+// Writes to the port; false when the port refuses (closed or failed).
+bool writePort(const QString &text)
+{
+    CommPort *p = drive().Port;
+    if (!p)
+        return false;
+    try {
+        p->output(text.toLatin1());
+        return true;
+    } catch (const CommPortError &) {
+        return false;
+    }
+}
+
+void discardBuffers()
+{
+    if (CommPort *p = drive().Port) {
+        p->discardInput();
+        p->discardOutput();
+    }
+}
+
+bool isHexText(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s) {
+        const char ch = c.toLatin1();
+        if (!((ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'F') || (ch >= 'a' && ch <= 'f')))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool SendDriveCommand(const QString &mnemonic, const QString &argument, QString *reply)
+{
+    DriveState &s = drive();
+    if (s.OfflineMode)
+        return true;
+    if (!s.DriveConnected || s.CommandRunning)
+        return false;
+
+    setThreshold(kThresholdBusy);
+    s.CommandRunning = true;
+    const QString command = mnemonic + argument;
+    bool failed = false;
+    int attempts = 0;
+    const QString head = command.left(2);
+    const qint64 timeoutMs = (head == QLatin1String("EC") || head == QLatin1String("ec")) ? 2000 : 1000;
+    const int limit = s.AttemptLimit < 1 ? 1 : s.AttemptLimit;
+    QString text;
+
+    for (;;) {
+        // Attempt.
+        if (s.CommAbortRequested) {
+            s.DriveConnected = false;
+            failed = true;
+            s.CommandEchoed = false;
+            break;
+        }
+        s.CommandEchoed = false;
+        bool rejected = false;
+        bool aborted = false;
+        bool terminalQuery = false;
+        if (!writePort(command + QLatin1Char('\r'))) {
+            // A port that refuses the write is a failed attempt like a silent drive.
+            text.clear();
+            rejected = true;
+        } else {
+            text.clear();
+            int silent = 0;
+            bool colon = false;
+            bool query = false;
+            bool complete = false;
+            qint64 t0 = clock().nowMs();
+            for (;;) {
+                if (s.CommAbortRequested) {
+                    s.DriveConnected = false;
+                    failed = true;
+                    s.CommandEchoed = false;
+                    aborted = true;
+                    break;
+                }
+                if (text.contains(QLatin1Char('>')))
+                    complete = true;
+                if (text.contains(QLatin1Char('?'))) {
+                    if (command == QLatin1String("DC")) {
+                        complete = true;
+                    } else {
+                        query = true;
+                        rejected = true;
+                        if (linkUi().termCmd() && s.PollRunning == 0) {
+                            terminalQuery = true;
+                            break;
+                        }
+                    }
+                }
+                if (text.contains(QLatin1Char(':')))
+                    colon = true;
+                QString piece;
+                if (ReadSerialInput(piece, kReadPiece)) {
+                    text += piece;
+                    t0 = clock().nowMs();
+                    silent = 0;
+                } else {
+                    const qint64 waited = clock().nowMs() - t0;
+                    if (waited > timeoutMs) {
+                        if (complete)
+                            break;
+                        ++silent;
+                        if (silent > 1) {
+                            if (!query && !colon)
+                                rejected = true;
+                            complete = true;
+                        }
+                    } else if (!complete && s.Port) {
+                        // Block until characters arrive or the time-out runs out.
+                        s.Port->waitForInput(int(timeoutMs - waited + 1));
+                    }
+                }
+                if (complete)
+                    break;
+            }
+        }
+        if (aborted || terminalQuery)
+            break;
+
+        s.CommandEchoed = text.left(kReadPiece).contains(command);
+
+        if (rejected) {
+            ++attempts;
+            writePort(QStringLiteral("\r"));
+            clock().sleepMs(timeoutMs);
+            discardBuffers();
+        }
+        if (attempts == limit) {
+            attempts = 0;
+            if (s.ErrorBoxOn) {
+                if (command != QLatin1String("AD0") && command != QLatin1String("DC"))
+                    MsgBox(QStringLiteral("Communication error...") + QLatin1Char('\n') + QStringLiteral("code: ") + command,
+                           MsgButtons::Ok, MsgIcon::Critical);
+                failed = true;
+                s.DriveConnected = false;
+                linkUi().DriveDisconnect();
+            } else {
+                failed = true;
+            }
+        }
+        if (failed || !rejected)
+            break;
+    }
+
+    if (reply)
+        *reply = text;
+    if (s.PollRunning != 0) {
+        s.PollReply = text;
+    } else {
+        s.LastReply = text;
+        if (linkUi().termCmd()) {
+            linkUi().showTerminalReply(text);
+            linkUi().setTermCmd(false);
+        }
+    }
+    s.CommandRunning = false;
+    setThreshold(1);
+    return !failed;
+}
+
+bool SendDriveCommandHex(const QString &m, qint8 v, QString *r) { return SendDriveCommand(m, hexDigits(v), r); }
+bool SendDriveCommandHex(const QString &m, quint8 v, QString *r) { return SendDriveCommand(m, hexDigits(v), r); }
+bool SendDriveCommandHex(const QString &m, qint16 v, QString *r) { return SendDriveCommand(m, hexDigits(v), r); }
+bool SendDriveCommandHex(const QString &m, quint16 v, QString *r) { return SendDriveCommand(m, hexDigits(v), r); }
+bool SendDriveCommandHex(const QString &m, qint32 v, QString *r) { return SendDriveCommand(m, hexDigits(v), r); }
+bool SendDriveCommandHex(const QString &m, quint32 v, QString *r) { return SendDriveCommand(m, hexDigits(v), r); }
+bool SendDriveCommandHex(const QString &m, double v, QString *r) { return SendDriveCommand(m, hexDigits(v), r); }
+bool SendDriveCommandHex(const QString &m, float v, QString *r)
+{
+    return SendDriveCommand(m, hexDigits(static_cast<double>(v)), r);
+}
+
+namespace {
+bool stoppedOrRefuse()
+{
+    if (!DriveMustBeStopped(true))
+        return true;
+    if (drive().RaiseErrorIfRunning)
+        throw DriveRunningError();
+    return false;
+}
+} // namespace
+
+bool SendDriveCommandIfStopped(const QString &m, const QString &a, QString *r)
+{
+    return stoppedOrRefuse() && SendDriveCommand(m, a, r);
+}
+bool SendDriveCommandHexIfStopped(const QString &m, qint16 v, QString *r)
+{
+    return stoppedOrRefuse() && SendDriveCommandHex(m, v, r);
+}
+bool SendDriveCommandHexIfStopped(const QString &m, qint32 v, QString *r)
+{
+    return stoppedOrRefuse() && SendDriveCommandHex(m, v, r);
+}
+bool SendDriveCommandHexIfStopped(const QString &m, double v, QString *r)
+{
+    return stoppedOrRefuse() && SendDriveCommandHex(m, v, r);
+}
+
+bool ParseReplyValue(const QString &reply, bool wide, qint32 *value)
+{
+    const int p1 = reply.indexOf(QLatin1Char(':'));
+    if (p1 < 0)
+        return false;
+    const int p2 = reply.indexOf(QLatin1Char(':'), p1 + 1);
+    const int start = (p2 >= 0 ? p2 : p1) + 1;
+    const int lf = reply.indexOf(QLatin1Char('\n'));
+    const int cr = reply.indexOf(QLatin1Char('\r'));
+    if (lf < 0 || cr < 0)
+        return false;
+    const int end = qMin(lf, cr);
+    if (end < start)
+        return false;
+    const QString digits = reply.mid(start, end - start);
+    if (!isHexText(digits))
+        return false;
+    int first = 0;
+    while (first < digits.size() - 1 && digits.at(first) == QLatin1Char('0'))
+        ++first;
+    const QString significant = digits.mid(first);
+    if (significant.size() > 8)
+        return false;
+    const quint32 raw = significant.toUInt(nullptr, 16);
+    // A wide cell given more than four digits takes them as a 32-bit value, so that
+    // 32768-65535 sent in eight digits stay positive; otherwise up to FFFF is 16-bit.
+    qint32 v;
+    if (wide && digits.size() > 4)
+        v = static_cast<qint32>(raw);
+    else if (raw <= 0xFFFF)
+        v = static_cast<qint16>(static_cast<quint16>(raw));
+    else
+        v = static_cast<qint32>(raw);
+    *value = v;
+    return true;
+}
+
+namespace {
+// Steps shared by both widths: false leaves the target alone (LastReadOk set when it must be).
+bool readValue(const QString &mnemonic, bool wide, qint32 *value)
+{
+    DriveState &s = drive();
+    if (s.OfflineMode)
+        return false;
+    if (!s.DriveConnected) {
+        s.LastReadOk = false;
+        return false;
+    }
+    const bool sent = SendDriveCommand(mnemonic);
+    const QString &reply = s.PollRunning != 0 ? s.PollReply : s.LastReply;
+    if (mnemonic == QLatin1String("DC") && reply.contains(QLatin1Char('?'))) {
+        *value = 0;
+        s.LastReadOk = true;
+        return true;
+    }
+    qint32 v = 0;
+    if (!sent || !ParseReplyValue(reply, wide, &v)) {
+        s.LastReadOk = false;
+        return false;
+    }
+    *value = v;
+    return true;
+}
+} // namespace
+
+void ReadDriveValue(const QString &mnemonic, qint16 &target, quint32)
+{
+    qint32 v = 0;
+    if (!readValue(mnemonic, false, &v))
+        return;
+    if (v < -32768 || v > 32767) {
+        drive().LastReadOk = false;
+        return;
+    }
+    target = static_cast<qint16>(v);
+    drive().LastReadOk = true;
+}
+
+void ReadDriveValue(const QString &mnemonic, qint32 &target, quint32 mask)
+{
+    qint32 v = 0;
+    if (!readValue(mnemonic, true, &v))
+        return;
+    target = static_cast<qint32>(static_cast<quint32>(v) & mask);
+    drive().LastReadOk = true;
+}
+
+void CommErrorsShow()
+{
+    drive().ErrorBoxOn = true;
+    drive().AttemptLimit = 1;
+}
+
+void CommErrorsQuiet()
+{
+    drive().ErrorBoxOn = false;
+    drive().AttemptLimit = 1;
+}
+
+void CommErrorsSuspend()
+{
+    DriveState &s = drive();
+    s.SavedErrorBoxOn = s.ErrorBoxOn;
+    s.SavedAttemptLimit = s.AttemptLimit;
+    s.ErrorBoxOn = false;
+    s.AttemptLimit = 1;
+}
+
+void CommErrorsRestore()
+{
+    DriveState &s = drive();
+    s.ErrorBoxOn = s.SavedErrorBoxOn;
+    s.AttemptLimit = s.SavedAttemptLimit;
+}
+
+bool SelectDriveAddress()
+{
+    DriveState &s = drive();
+    if (s.OfflineMode)
+        return true;
+    if (!portOpen())
+        return false;
+    CommErrorsSuspend();
+    const bool ok = SendDriveCommandHex(QStringLiteral("AD"), s.ParamAD);
+    CommErrorsRestore();
+    if (!ok)
+        return false;
+    linkUi().checkAddressMenu(s.ParamAD);
+    return true;
+}
+
+bool ReadSerialInput(QString &text, int maxLength)
+{
+    if (!drive().DriveConnected)
+        return false;
+    CommPort *p = drive().Port;
+    if (!p)
+        return false;
+    try {
+        const QByteArray got = p->input(maxLength);
+        if (got.isEmpty())
+            return false;
+        text = QString::fromLatin1(got);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void CheckCommPortOpen()
+{
+    drive().CommandRunning = true;
+    if (portOpen())
+        drive().CommandRunning = false;
+    CommErrorsShow();
+}
+
+} // namespace quorra

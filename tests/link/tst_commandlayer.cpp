@@ -1,0 +1,467 @@
+#include "link/CommandLayer.h"
+#include "link/DriveState.h"
+#include "link/LinkUi.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/QtCommPort.h"
+#include "sim/DriveSimulator.h"
+#include "sim/SimPort.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace quorra;
+using quorra::sim::DriveSimulator;
+using quorra::sim::DriveWordSpec;
+using quorra::sim::SimPort;
+
+namespace {
+
+// Records what the command layer asks of the windows.
+struct RecordingUi : LinkUi {
+    int disconnects = 0;
+    QList<bool> sendsDuringDisconnect;
+    QList<int> addressMenu;
+    QStringList terminalReplies;
+    void DriveDisconnect() override
+    {
+        ++disconnects;
+        sendsDuringDisconnect << SendDriveCommand(QStringLiteral("MS"));
+    }
+    void checkAddressMenu(int index) override { addressMenu << index; }
+    void showTerminalReply(const QString &reply) override { terminalReplies << reply; }
+};
+
+} // namespace
+
+class TstCommandLayer : public QObject {
+    Q_OBJECT
+
+    FakeClock *clk = nullptr;
+    DriveSimulator *sim = nullptr;
+    SimPort *port = nullptr;
+    RecordingUi *ui = nullptr;
+    MsgBoxRecorder *boxes = nullptr;
+
+    QString wire() const { return QString::fromLatin1(sim->received()); }
+
+private slots:
+    void init()
+    {
+        clk = new FakeClock;
+        setClock(clk);
+        sim = new DriveSimulator;
+        port = new SimPort(sim);
+        port->setCommPort(1);
+        port->setSettings(QStringLiteral("19200,N,8,1"));
+        QVERIFY(port->open());
+        ui = new RecordingUi;
+        setLinkUi(ui);
+        boxes = new MsgBoxRecorder;
+        ResetProgramState();
+        ResetDriveState();
+        CommErrorsShow();
+        drive().Port = port;
+        drive().DriveConnected = true;
+    }
+
+    void cleanup()
+    {
+        drive().Port = nullptr;
+        ResetProgramState();
+        delete boxes;
+        setLinkUi(nullptr);
+        delete ui;
+        delete port;
+        delete sim;
+        setClock(nullptr);
+        delete clk;
+    }
+
+    void readsAValueAndWritesTheBareMnemonic()
+    {
+        drive().ParamVL = 0;
+        ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
+        QVERIFY(drive().LastReadOk);
+        QCOMPARE(drive().ParamVL, qint16(1966));
+        QCOMPARE(wire(), QStringLiteral("VL\r"));
+        QCOMPARE(drive().LastReply, QStringLiteral("VL:07AE\r\n>"));
+        QVERIFY(drive().CommandEchoed);
+        QVERIFY(!drive().CommandRunning);
+        QCOMPARE(port->rThreshold(), 1);
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    void replyValues_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "SS:0448\r\n>" << true << true << 0x448;
+        QTest::newRow("second colon") << "a:b:0448\r\n>" << true << true << 0x448;
+        QTest::newRow("cr only") << "SS:0448\r>" << true << false << 0;
+        QTest::newRow("lf only") << "SS:0448\n>" << true << false << 0;
+        QTest::newRow("lf before cr") << "SS:0448\n\r>" << true << true << 0x448;
+        QTest::newRow("16-bit FFFF") << "VL:FFFF\r\n>" << false << true << -1;
+        QTest::newRow("32-bit FFFF") << "VL:FFFF\r\n>" << true << true << -1;
+        QTest::newRow("narrow 0000FFFF") << "X:0000FFFF\r\n>" << false << true << -1;
+        QTest::newRow("wide 0000FFFF") << "X:0000FFFF\r\n>" << true << true << 65535;
+        QTest::newRow("wide 00009C40") << "X:00009C40\r\n>" << true << true << 40000;
+        QTest::newRow("wide FFFFFFFF") << "X:FFFFFFFF\r\n>" << true << true << -1;
+        QTest::newRow("narrow FFFFFFFF") << "X:FFFFFFFF\r\n>" << false << true << -1;
+        QTest::newRow("12345") << "X:12345\r\n>" << true << true << 74565;
+        QTest::newRow("7FFF") << "X:7FFF\r\n>" << false << true << 32767;
+        QTest::newRow("lower case") << "X:7fff\r\n>" << false << true << 32767;
+        QTest::newRow("empty") << "X:\r\n>" << true << false << 0;
+        QTest::newRow("not hex") << "X:1G\r\n>" << true << false << 0;
+        QTest::newRow("nine digits") << "X:123456789\r\n>" << true << false << 0;
+        QTest::newRow("nine with leading zero") << "X:012345678\r\n>" << true << true << 0x12345678;
+        QTest::newRow("no colon") << "X0448\r\n>" << true << false << 0;
+        QTest::newRow("end before colon") << "\r\nX:12\r\n>" << true << false << 0;
+        QTest::newRow("rejected") << "X?\r\n>" << true << false << 0;
+    }
+    void replyValues()
+    {
+        QFETCH(QString, reply);
+        QFETCH(bool, wide);
+        QFETCH(bool, ok);
+        QFETCH(int, value);
+        qint32 v = 777;
+        QCOMPARE(ParseReplyValue(reply, wide, &v), ok);
+        QCOMPARE(v, ok ? value : 777);
+    }
+
+    void readsIntoCellsByWidthAndMask_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<qint64>("driveValue");
+        QTest::addColumn<bool>("narrowTarget");
+        QTest::addColumn<quint32>("mask");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint32>("expected");
+        QTest::newRow("16-bit word into 16-bit cell") << 16 << qint64(0xFFFF) << true << 0xFFFFu << true << -1;
+        QTest::newRow("16-bit word, 32-bit cell, mask FFFF") << 16 << qint64(0xFFFF) << false << 0xFFFFu << true << 65535;
+        QTest::newRow("32-bit -1, mask FFFFFFFF") << 32 << qint64(-1) << false << 0xFFFFFFFFu << true << -1;
+        QTest::newRow("32-bit 40000 stays positive") << 32 << qint64(40000) << false << 0xFFFFFFFFu << true << 40000;
+        QTest::newRow("32-bit 74565 does not fit 16 bits") << 32 << qint64(74565) << true << 0xFFFFu << false << 0;
+    }
+    void readsIntoCellsByWidthAndMask()
+    {
+        QFETCH(int, width);
+        QFETCH(qint64, driveValue);
+        QFETCH(bool, narrowTarget);
+        QFETCH(quint32, mask);
+        QFETCH(bool, ok);
+        QFETCH(qint32, expected);
+        sim->defineWord(DriveWordSpec{QStringLiteral("QW"), width, width == 32, 0});
+        QVERIFY(sim->setValue(QStringLiteral("QW"), driveValue));
+        if (narrowTarget) {
+            qint16 cell = 123;
+            ReadDriveValue(QStringLiteral("QW"), cell, mask);
+            QCOMPARE(drive().LastReadOk, ok);
+            QCOMPARE(qint32(cell), ok ? expected : 123);
+        } else {
+            qint32 cell = 123;
+            ReadDriveValue(QStringLiteral("QW"), cell, mask);
+            QCOMPARE(drive().LastReadOk, ok);
+            QCOMPARE(cell, ok ? expected : 123);
+        }
+    }
+
+    void hexArgumentsFollowTheValueWidth()
+    {
+        drive().ParamAD = 15;
+        sim->setAddress(15);
+        QVERIFY(SendDriveCommandHex(QStringLiteral("AD"), drive().ParamAD));
+        QVERIFY(SendDriveCommandHex(QStringLiteral("VL"), qint16(1966)));
+        QVERIFY(SendDriveCommandHex(QStringLiteral("VL"), qint16(-2)));
+        QVERIFY(SendDriveCommandHex(QStringLiteral("SN"), qint32(-2)));
+        QVERIFY(SendDriveCommandHex(QStringLiteral("SN"), 2.5));
+        QVERIFY(SendDriveCommandHex(QStringLiteral("SN"), 3.5f));
+        QCOMPARE(sim->commands(), QStringList({"ADF", "VL7AE", "VLFFFE", "SNFFFFFFFE", "SN2", "SN4"}));
+        QCOMPARE(sim->value(QStringLiteral("SN")), qint64(4));
+    }
+
+    void silentDriveShowsOneBoxThenDisconnects()
+    {
+        sim->faults().silent = true;
+        const qint64 t0 = clk->nowMs();
+        QVERIFY(!SendDriveCommand(QStringLiteral("VL"), QStringLiteral("7AE")));
+        QCOMPARE(boxes->boxes.size(), 1);
+        const MsgBoxRecord &box = boxes->boxes.first();
+        QCOMPARE(box.text, QStringLiteral("Communication error...\ncode: VL7AE"));
+        QCOMPARE(box.title, QStringLiteral("Tormeda"));
+        QCOMPARE(box.icon, MsgIcon::Critical);
+        QCOMPARE(box.buttons, MsgButtons::Ok);
+        QCOMPARE(ui->disconnects, 1);
+        QCOMPARE(ui->sendsDuringDisconnect, QList<bool>({false})); // refused while the command runs
+        QVERIFY(!drive().DriveConnected);
+        QVERIFY(!drive().CommandRunning);
+        QCOMPARE(wire(), QStringLiteral("VL7AE\r\r")); // the command once, then a lone carriage return
+        const qint64 spent = clk->nowMs() - t0;
+        QVERIFY2(spent >= 2000 && spent < 2100, qPrintable(QString::number(spent)));
+    }
+
+    void silentDriveWithBoxOffOnlyFails()
+    {
+        sim->faults().silent = true;
+        CommErrorsQuiet();
+        QVERIFY(!SendDriveCommand(QStringLiteral("VL")));
+        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(ui->disconnects, 0);
+        QVERIFY(drive().DriveConnected);
+        drive().ParamVL = 5;
+        ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
+        QVERIFY(!drive().LastReadOk);
+        QCOMPARE(drive().ParamVL, qint16(5));
+    }
+
+    void timeoutByCommandHead_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("timeout");
+        QTest::newRow("EC") << "EC1,0" << 2000;
+        QTest::newRow("ec") << "ec1,0" << 2000;
+        QTest::newRow("Ec") << "Ec1,0" << 1000;
+        QTest::newRow("VL") << "VL" << 1000;
+    }
+    void timeoutByCommandHead()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, timeout);
+        sim->faults().silent = true;
+        CommErrorsQuiet();
+        const qint64 t0 = clk->nowMs();
+        QVERIFY(!SendDriveCommand(command));
+        const qint64 spent = clk->nowMs() - t0;
+        // the time-out, one more empty read, then the recovery wait of one time-out
+        QVERIFY2(spent >= 2 * timeout && spent < 2 * timeout + 100, qPrintable(QString::number(spent)));
+    }
+
+    void dcQueryIsSuccessButDc0QueryIsNot()
+    {
+        sim->faults().dcQuery = true;
+        drive().ParamDC = 9;
+        ReadDriveValue(QStringLiteral("DC"), drive().ParamDC, 0xFFFF);
+        QVERIFY(drive().LastReadOk);
+        QCOMPARE(drive().ParamDC, qint16(0));
+        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(drive().DriveConnected);
+
+        sim->faults().rejected.insert(QStringLiteral("DC"));
+        QVERIFY(!SendDriveCommandHex(QStringLiteral("DC"), qint16(0)));
+        QCOMPARE(boxes->texts(), QStringList({"Communication error...\ncode: DC0"}));
+        QCOMPARE(ui->disconnects, 1);
+    }
+
+    void ad0FailureDisconnectsWithoutABox()
+    {
+        sim->faults().rejected.insert(QStringLiteral("AD"));
+        QVERIFY(!SendDriveCommandHex(QStringLiteral("AD"), qint16(0)));
+        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(ui->disconnects, 1);
+        QVERIFY(!drive().DriveConnected);
+    }
+
+    void abortFailsWithoutSendingOrDisconnecting()
+    {
+        drive().CommAbortRequested = true;
+        QVERIFY(!SendDriveCommand(QStringLiteral("VL")));
+        QVERIFY(sim->received().isEmpty());
+        QVERIFY(!drive().DriveConnected);
+        QCOMPARE(ui->disconnects, 0);
+        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(!drive().CommandRunning);
+    }
+
+    void refusedCallsSendNothing()
+    {
+        drive().CommandRunning = true;
+        QVERIFY(!SendDriveCommand(QStringLiteral("VL")));
+        drive().CommandRunning = false;
+        drive().DriveConnected = false;
+        QVERIFY(!SendDriveCommand(QStringLiteral("VL")));
+        drive().LastReadOk = true;
+        ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
+        QVERIFY(!drive().LastReadOk);
+        QVERIFY(sim->received().isEmpty());
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    void offlineTouchesNoPort()
+    {
+        port->close();
+        drive().OfflineMode = true;
+        QString reply = QStringLiteral("kept");
+        QVERIFY(SendDriveCommand(QStringLiteral("VL"), QString(), &reply));
+        QCOMPARE(reply, QStringLiteral("kept"));
+        drive().ParamVL = 42;
+        drive().LastReadOk = false;
+        ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
+        QCOMPARE(drive().ParamVL, qint16(42));
+        QVERIFY(!drive().LastReadOk);
+        QVERIFY(SelectDriveAddress());
+        QVERIFY(sim->received().isEmpty());
+    }
+
+    void valueWithoutPromptIsAccepted()
+    {
+        sim->faults().noPrompt = true;
+        const qint64 t0 = clk->nowMs();
+        drive().ParamVL = 0;
+        ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
+        QVERIFY(drive().LastReadOk);
+        QCOMPARE(drive().ParamVL, qint16(1966));
+        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(clk->nowMs() - t0 >= 1000); // it waited out the time-out for ">"
+        QCOMPARE(wire(), QStringLiteral("VL\r"));
+    }
+
+    void replySplitAcrossReadsIsGathered()
+    {
+        sim->faults().splitChars = 3;
+        sim->faults().splitDelayMs = 400;
+        drive().ParamVL = 0;
+        ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
+        QVERIFY(drive().LastReadOk);
+        QCOMPARE(drive().ParamVL, qint16(1966));
+        QCOMPARE(drive().LastReply, QStringLiteral("VL:07AE\r\n>"));
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    void garbageBeforeTheReplyNeverCrashes()
+    {
+        sim->faults().garbage = QByteArray("\x01\xff:zz\r\n", 7);
+        drive().ParamVL = 5;
+        ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
+        QVERIFY(!drive().LastReadOk); // the value after the first ":" is not hexadecimal
+        QCOMPARE(drive().ParamVL, qint16(5));
+    }
+
+    void longReplyIsReadWhole()
+    {
+        const QByteArray body = ":" + QByteArray(5120, 'A');
+        sim->addCommand(QStringLiteral("HZ"), [body](const QString &) { return body; });
+        QString reply;
+        QVERIFY(SendDriveCommand(QStringLiteral("HZ"), QString(), &reply));
+        QCOMPARE(reply.size(), 2 + body.size() + 3);
+        QVERIFY(reply.endsWith(QStringLiteral("\r\n>")));
+        QCOMPARE(reply, drive().LastReply);
+    }
+
+    void pollRepliesAreKeptApart()
+    {
+        drive().LastReply = QStringLiteral("before");
+        drive().PollRunning = 1;
+        ReadDriveValue(QStringLiteral("SS"), drive().ParamSS, 0xFFFF);
+        drive().PollRunning = 0;
+        QVERIFY(drive().LastReadOk);
+        QCOMPARE(drive().ParamSS, 0x448);
+        QCOMPARE(drive().PollReply, QStringLiteral("SS:0448\r\n>"));
+        QCOMPARE(drive().LastReply, QStringLiteral("before"));
+    }
+
+    void terminalQueryShowsTheAnswerAndSucceeds()
+    {
+        ui->setTermCmd(true);
+        QVERIFY(SendDriveCommand(QStringLiteral("QQ")));
+        QCOMPARE(ui->terminalReplies.size(), 1);
+        QVERIFY(ui->terminalReplies.first().startsWith(QStringLiteral("QQ?")));
+        QVERIFY(!ui->termCmd());
+        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(ui->disconnects, 0);
+        QVERIFY(drive().DriveConnected);
+    }
+
+    void selectDriveAddress()
+    {
+        // closed port: false, menu untouched
+        port->close();
+        QVERIFY(!SelectDriveAddress());
+        QVERIFY(ui->addressMenu.isEmpty());
+        QVERIFY(port->open());
+
+        // a drive at address 7 echoes "AD0" and stays silent: false without a box, mode restored
+        sim->setAddress(7);
+        drive().ParamAD = 0;
+        QVERIFY(!SelectDriveAddress());
+        QVERIFY(drive().CommandEchoed);
+        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(drive().ErrorBoxOn);
+        QVERIFY(drive().DriveConnected);
+
+        drive().ParamAD = 7;
+        QVERIFY(SelectDriveAddress());
+        QCOMPARE(ui->addressMenu, QList<int>({7}));
+    }
+
+    void checkCommPortOpenRefusesCommandsWhilePortClosed()
+    {
+        CommErrorsQuiet();
+        port->close();
+        CheckCommPortOpen();
+        QVERIFY(drive().CommandRunning);
+        QVERIFY(drive().ErrorBoxOn);
+        QVERIFY(!SendDriveCommand(QStringLiteral("VL")));
+        QVERIFY(port->open());
+        CheckCommPortOpen();
+        QVERIFY(!drive().CommandRunning);
+        QVERIFY(SendDriveCommand(QStringLiteral("VL")));
+    }
+
+    void ifStoppedSendersRefuseWhileTheMotorRuns()
+    {
+        sim->setValue(QStringLiteral("MS"), 0x100);
+        sim->setValue(QStringLiteral("SS"), 0x448 | 0x80);
+        QVERIFY(!SendDriveCommandHexIfStopped(QStringLiteral("VL"), qint16(100)));
+        QCOMPARE(boxes->texts(), QStringList({"Drive must first be stopped."}));
+        QCOMPARE(sim->commands(), QStringList({"MS", "SS"}));
+        drive().RaiseErrorIfRunning = true;
+        QVERIFY_THROWS_EXCEPTION(DriveRunningError, SendDriveCommandIfStopped(QStringLiteral("VL"), QStringLiteral("64")));
+        drive().RaiseErrorIfRunning = false;
+
+        sim->setValue(QStringLiteral("SS"), 0x448);
+        sim->clearReceived();
+        QVERIFY(SendDriveCommandHexIfStopped(QStringLiteral("VL"), qint16(100)));
+        QCOMPARE(sim->commands(), QStringList({"MS", "SS", "VL64"}));
+    }
+
+    void endToEndOverAPseudoTerminal()
+    {
+#ifndef DRIVESIM_PATH
+        QSKIP("drivesim not built");
+#else
+        setClock(nullptr); // real time: the drive is a separate process
+        QProcess proc;
+        proc.start(QStringLiteral(DRIVESIM_PATH), {QStringLiteral("--address"), QStringLiteral("3")});
+        QVERIFY(proc.waitForStarted(10000));
+        while (!proc.canReadLine())
+            QVERIFY(proc.waitForReadyRead(10000));
+        const QString device = QString::fromLocal8Bit(proc.readLine()).trimmed();
+        qputenv("QUORRA_COM1", device.toLocal8Bit());
+        {
+            QtCommPort real;
+            real.setCommPort(1);
+            real.setSettings(QStringLiteral("19200,N,8,1"));
+            QVERIFY(real.open());
+            drive().Port = &real;
+            CheckCommPortOpen();
+            drive().ParamAD = 3;
+            QVERIFY(SelectDriveAddress());
+            drive().ParamVL = 0;
+            ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
+            QVERIFY(drive().LastReadOk);
+            QCOMPARE(drive().ParamVL, qint16(1966));
+            QCOMPARE(drive().LastReply, QStringLiteral("VL:07AE\r\n>"));
+            drive().Port = nullptr;
+        }
+        proc.terminate();
+        QVERIFY(proc.waitForFinished(5000));
+        setClock(clk);
+#endif
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCommandLayer)
+#include "tst_commandlayer.moc"
