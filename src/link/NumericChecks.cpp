@@ -14,11 +14,11 @@ namespace quorra {
 
 namespace {
 
-// The fixed conversion constants, as the drive's tools use them.
+// The fixed conversion constants, exactly as the drive's units define them.
 constexpr double kFilterLnPerHz = 0.0031415926535;        // pi/1000 cut after 13 decimals
 constexpr double kFilterFullScale = 65536;
 constexpr double kPhaseLeadDivisor = 17000000;
-constexpr double kDegreesPerRadian = 57.29577951472;       // kept as the drive's tools have it
+constexpr double kDegreesPerRadian = 57.29577951472;       // deliberately not 180/pi
 constexpr double kPhaseLeadMaxAngle = 45;
 constexpr double kPhaseLeadFactorScale = 333.3275205627;
 constexpr double kPhaseLeadMaxFactor = 0.99998;

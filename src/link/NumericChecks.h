@@ -1,8 +1,8 @@
 #pragma once
 // Checks of typed numbers and the fixed conversions between the drive's integer units and
 // engineering units: filter codes and hertz, the current phase lead, the speed scale and
-// the drive's 16-bit phase-angle codes. Single-precision results are kept as float where
-// the drive's tools compute them so; intermediate products are formed in double.
+// the drive's 16-bit phase-angle codes. Intermediate products are formed in double; the
+// results, and the values stored on the way where noted, are single-precision floats.
 //
 // Invalid arithmetic throws instead of giving a meaningless number: std::domain_error for a
 // negative filter code or a zero pole-pair count in the incremental angle form,
