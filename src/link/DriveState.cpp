@@ -1,5 +1,6 @@
 #include "link/DriveState.h"
 
+#include "link/FaultTables.h"
 #include "link/LinkUi.h"
 
 namespace quorra {
@@ -169,7 +170,11 @@ bool DriveState::findCell(const QString &mnemonic, CellPtr *out)
     return false;
 }
 
-void ResetProgramState() { state = DriveState(); }
+void ResetProgramState()
+{
+    state = DriveState();
+    faultTables() = {};
+}
 
 void ResetDriveState()
 {

@@ -67,6 +67,9 @@ struct DriveState {
     bool Family2Type12 = false;
     bool Family2Type3 = false;
     bool Family2Type8 = false;
+    bool Family2Type3Old = false;
+    QString DriveModelText;          // "GWY1-8" for that model, else empty
+    QString PositionerNameText;
     qint32 DriveFaulty = 0;
     double SpeedScale = 1.0;
     qint32 MotorMaxSpeed = 0;
