@@ -1,0 +1,222 @@
+// drivesim: a simulated drive on a pseudo-terminal. Prints the device path of the terminal
+// on its first line, then answers the program on it until SIGTERM or SIGINT.
+#include "DriveSimulator.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+using quorra::sim::DriveProfile;
+using quorra::sim::DriveSimulator;
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void onStopSignal(int) { stopRequested = 1; }
+
+int baudOf(speed_t s)
+{
+    switch (s) {
+    case B300: return 300;
+    case B600: return 600;
+    case B1200: return 1200;
+    case B2400: return 2400;
+    case B4800: return 4800;
+    case B9600: return 9600;
+    case B19200: return 19200;
+    case B38400: return 38400;
+    case B57600: return 57600;
+    case B115200: return 115200;
+    default: return 0;
+    }
+}
+
+// The line settings the program has put on the terminal, as "rate,parity,data,stop".
+QString lineSettingsOf(int slaveFd)
+{
+    termios t{};
+    if (tcgetattr(slaveFd, &t) != 0)
+        return QString();
+    const char parity = (t.c_cflag & PARENB) ? ((t.c_cflag & PARODD) ? 'O' : 'E') : 'N';
+    int bits = 8;
+    switch (t.c_cflag & CSIZE) {
+    case CS5: bits = 5; break;
+    case CS6: bits = 6; break;
+    case CS7: bits = 7; break;
+    default: bits = 8; break;
+    }
+    const int stop = (t.c_cflag & CSTOPB) ? 2 : 1;
+    return QStringLiteral("%1,%2,%3,%4").arg(baudOf(cfgetospeed(&t))).arg(QLatin1Char(parity)).arg(bits).arg(stop);
+}
+
+int fail(const char *what)
+{
+    std::fprintf(stderr, "drivesim: %s: %s\n", what, std::strerror(errno));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("drivesim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated servo drive on a pseudo-terminal."));
+    parser.addHelpOption();
+    const QCommandLineOption addressOpt(QStringLiteral("address"), QStringLiteral("Drive address 0-15."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption baudOpt(QStringLiteral("baud"), QStringLiteral("Drive baud rate."), QStringLiteral("N"), QStringLiteral("19200"));
+    const QCommandLineOption familyOpt(QStringLiteral("family"), QStringLiteral("Drive family profile."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption throttleOpt(QStringLiteral("throttle"), QStringLiteral("Time output at 10 bits per character."));
+    const QCommandLineOption logOpt(QStringLiteral("log"), QStringLiteral("Append every byte received to FILE."), QStringLiteral("FILE"));
+    const QCommandLineOption silentOpt(QStringLiteral("silent"), QStringLiteral("Answer nothing."));
+    const QCommandLineOption rejectOpt(QStringLiteral("reject"), QStringLiteral("Answer \"?\" to MNEMONIC (repeatable)."), QStringLiteral("MNEMONIC"));
+    const QCommandLineOption noPromptOpt(QStringLiteral("no-prompt"), QStringLiteral("End replies after the line end, without \">\"."));
+    const QCommandLineOption splitOpt(QStringLiteral("split"), QStringLiteral("Send replies in pieces of N characters every MS milliseconds."), QStringLiteral("N:MS"));
+    const QCommandLineOption garbageOpt(QStringLiteral("garbage"), QStringLiteral("Send TEXT before each reply."), QStringLiteral("TEXT"));
+    const QCommandLineOption dcQueryOpt(QStringLiteral("dc-query"), QStringLiteral("Answer \"?\" to a bare \"DC\"."));
+    parser.addOptions({addressOpt, baudOpt, familyOpt, throttleOpt, logOpt, silentOpt, rejectOpt,
+                       noPromptOpt, splitOpt, garbageOpt, dcQueryOpt});
+    parser.process(app);
+
+    bool ok = false;
+    const int family = parser.value(familyOpt).toInt(&ok);
+    const std::optional<DriveProfile> profile = ok ? DriveProfile::forFamily(family) : std::nullopt;
+    if (!profile) {
+        std::fprintf(stderr, "drivesim: no profile for family %s\n", qPrintable(parser.value(familyOpt)));
+        return 2;
+    }
+    DriveSimulator drive(*profile);
+
+    const int address = parser.value(addressOpt).toInt(&ok);
+    if (!ok || address < 0 || address > 15) {
+        std::fprintf(stderr, "drivesim: bad --address\n");
+        return 2;
+    }
+    drive.setAddress(address);
+    const int baud = parser.value(baudOpt).toInt(&ok);
+    if (!ok || baud <= 0) {
+        std::fprintf(stderr, "drivesim: bad --baud\n");
+        return 2;
+    }
+    drive.setBaudRate(baud);
+    drive.setThrottle(parser.isSet(throttleOpt));
+    drive.faults().silent = parser.isSet(silentOpt);
+    drive.faults().noPrompt = parser.isSet(noPromptOpt);
+    drive.faults().dcQuery = parser.isSet(dcQueryOpt);
+    drive.faults().garbage = parser.value(garbageOpt).toLatin1();
+    for (const QString &m : parser.values(rejectOpt))
+        drive.faults().rejected.insert(m.toUpper());
+    if (parser.isSet(splitOpt)) {
+        const QStringList parts = parser.value(splitOpt).split(QLatin1Char(':'));
+        bool okN = false, okMs = false;
+        const int n = parts.value(0).toInt(&okN);
+        const int ms = parts.value(1).toInt(&okMs);
+        if (parts.size() != 2 || !okN || !okMs || n <= 0 || ms < 0) {
+            std::fprintf(stderr, "drivesim: bad --split, expected N:MS\n");
+            return 2;
+        }
+        drive.faults().splitChars = n;
+        drive.faults().splitDelayMs = ms;
+    }
+
+    QFile log;
+    if (parser.isSet(logOpt)) {
+        log.setFileName(parser.value(logOpt));
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+            std::fprintf(stderr, "drivesim: cannot open log %s\n", qPrintable(log.fileName()));
+            return 2;
+        }
+    }
+
+    // The pseudo-terminal. The slave stays open here too, so that the terminal lives while
+    // the program closes and reopens it, and so that its line settings can be read back.
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0)
+        return fail("posix_openpt");
+    if (grantpt(master) != 0 || unlockpt(master) != 0)
+        return fail("grantpt/unlockpt");
+    const char *slaveName = ptsname(master);
+    if (!slaveName)
+        return fail("ptsname");
+    const QByteArray slavePath(slaveName);
+    const int slave = open(slavePath.constData(), O_RDWR | O_NOCTTY);
+    if (slave < 0)
+        return fail("open slave");
+    termios t{};
+    if (tcgetattr(slave, &t) == 0) {
+        cfmakeraw(&t);
+        cfsetispeed(&t, B19200);
+        cfsetospeed(&t, B19200);
+        tcsetattr(slave, TCSANOW, &t);
+    }
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+
+    struct sigaction sa{};
+    sa.sa_handler = onStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    std::printf("%s\n", slavePath.constData());
+    std::fflush(stdout);
+
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray pending;   // output due but not yet taken by the terminal
+    char buf[512];
+    while (!stopRequested) {
+        const qint64 now = clock.elapsed();
+        pending += drive.takeOutput(now);
+
+        int timeout = 200;
+        const qint64 next = drive.nextOutputTime();
+        if (next >= 0)
+            timeout = int(std::clamp<qint64>(next - now, 0, 200));
+        pollfd p{master, short(POLLIN | (pending.isEmpty() ? 0 : POLLOUT)), 0};
+        if (!pending.isEmpty())
+            timeout = std::min(timeout, 50);
+        const int r = poll(&p, 1, timeout);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail("poll");
+        }
+        if (p.revents & POLLIN) {
+            const ssize_t n = read(master, buf, sizeof buf);
+            if (n > 0) {
+                const QByteArray data(buf, int(n));
+                if (log.isOpen())
+                    log.write(data);
+                drive.setLineSettings(lineSettingsOf(slave));
+                drive.receive(data, clock.elapsed());
+            }
+        }
+        else if (p.revents & (POLLERR | POLLHUP | POLLNVAL))
+            usleep(50 * 1000);   // nobody on the terminal: do not spin
+        if (!pending.isEmpty()) {
+            const ssize_t n = write(master, pending.constData(), size_t(pending.size()));
+            if (n > 0)
+                pending.remove(0, int(n));
+        }
+    }
+    close(slave);
+    close(master);
+    return 0;
+}

@@ -1,0 +1,621 @@
+#include "DriveSimulator.h"
+#include "SimPort.h"
+#include "platform/Clock.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QSerialPort>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <limits>
+
+using namespace quorra;
+using namespace quorra::sim;
+
+namespace {
+
+constexpr qint64 kEver = std::numeric_limits<qint64>::max();
+
+// Sends one line and returns everything the drive answers to it.
+QByteArray ask(DriveSimulator &d, const QByteArray &command, qint64 now = 0)
+{
+    d.receive(command + '\r', now);
+    return d.takeOutput(kEver);
+}
+
+enum class Fault { None, Silent, Reject, NoPrompt, Split, Garbage };
+
+// What a reader of the port gets: the pieces as they arrive, up to ">" or a 1 s silence.
+struct Gathered {
+    QByteArrayList pieces;
+    QByteArray all;
+    qint64 elapsedMs = 0;
+};
+
+Gathered gather(SimPort &port, FakeClock &clock)
+{
+    Gathered g;
+    const qint64 start = clock.nowMs();
+    while (!g.all.contains('>')) {
+        if (!port.waitForInput(1000))
+            break;
+        const QByteArray piece = port.input();
+        g.pieces << piece;
+        g.all += piece;
+    }
+    g.elapsedMs = clock.nowMs() - start;
+    return g;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class TstSim : public QObject {
+    Q_OBJECT
+private slots:
+    // --- reply format -----------------------------------------------------------------
+    void replyFormat_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<qlonglong>("value");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QByteArray>("reply");
+
+        QTest::newRow("16-bit read") << QString() << 0LL << QByteArray("VL") << QByteArray("VL:07AE\r\n>");
+        QTest::newRow("32-bit read") << QString() << 0LL << QByteArray("RX") << QByteArray("RX:00000400\r\n>");
+        QTest::newRow("32-bit serial number") << QString() << 0LL << QByteArray("SN") << QByteArray("SN:0001E0F3\r\n>");
+        QTest::newRow("status word 16-bit") << QString() << 0LL << QByteArray("SS") << QByteArray("SS:0448\r\n>");
+        QTest::newRow("16-bit signed default") << QString() << 0LL << QByteArray("PM") << QByteArray("PM:AAAA\r\n>");
+        QTest::newRow("16-bit -1") << "VM" << -1LL << QByteArray("VM") << QByteArray("VM:FFFF\r\n>");
+        QTest::newRow("32-bit -1") << "PZ" << -1LL << QByteArray("PZ") << QByteArray("PZ:FFFFFFFF\r\n>");
+        QTest::newRow("32-bit -2") << "PZ" << -2LL << QByteArray("PZ") << QByteArray("PZ:FFFFFFFE\r\n>");
+        QTest::newRow("family") << QString() << 0LL << QByteArray("FA") << QByteArray("FA:0000\r\n>");
+        QTest::newRow("write") << QString() << 0LL << QByteArray("VL7AF") << QByteArray("VL7AF\r\n>");
+        QTest::newRow("write zero") << QString() << 0LL << QByteArray("DC0") << QByteArray("DC0\r\n>");
+        QTest::newRow("indexed read") << "KZ2" << 0x1FLL << QByteArray("KZ2") << QByteArray("KZ2:001F\r\n>");
+        QTest::newRow("indexed write") << QString() << 0LL << QByteArray("KZ1,1A") << QByteArray("KZ1,1A\r\n>");
+        QTest::newRow("lower case") << QString() << 0LL << QByteArray("vl") << QByteArray("vl:07AE\r\n>");
+        QTest::newRow("unknown mnemonic") << QString() << 0LL << QByteArray("QQ") << QByteArray("QQ?\r\n>");
+        QTest::newRow("one letter") << QString() << 0LL << QByteArray("V") << QByteArray("V?\r\n>");
+        QTest::newRow("not hex") << QString() << 0LL << QByteArray("VL7G") << QByteArray("VL7G?\r\n>");
+        QTest::newRow("too wide for 16 bits") << QString() << 0LL << QByteArray("VLFFFFFFFF") << QByteArray("VLFFFFFFFF?\r\n>");
+        QTest::newRow("too wide for 32 bits") << QString() << 0LL << QByteArray("PZ123456789") << QByteArray("PZ123456789?\r\n>");
+        QTest::newRow("leading zeros fit") << QString() << 0LL << QByteArray("VL000007AE") << QByteArray("VL000007AE\r\n>");
+        QTest::newRow("indexed without comma") << QString() << 0LL << QByteArray("KZ11A") << QByteArray("KZ11A?\r\n>");
+        QTest::newRow("indexed empty value") << QString() << 0LL << QByteArray("KZ1,") << QByteArray("KZ1,?\r\n>");
+        QTest::newRow("index without digit") << QString() << 0LL << QByteArray("KZ") << QByteArray("KZ?\r\n>");
+        QTest::newRow("blank argument") << QString() << 0LL << QByteArray("VL 7AE") << QByteArray("VL 7AE?\r\n>");
+    }
+    void replyFormat()
+    {
+        QFETCH(QString, word);
+        QFETCH(qlonglong, value);
+        QFETCH(QByteArray, command);
+        QFETCH(QByteArray, reply);
+        DriveSimulator d;
+        if (!word.isEmpty())
+            QVERIFY(d.setValue(word, value));
+        QCOMPARE(ask(d, command), reply);
+    }
+
+    void writeThenRead_data()
+    {
+        QTest::addColumn<QByteArray>("write");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<qlonglong>("value");
+        QTest::addColumn<QByteArray>("readReply");
+
+        QTest::newRow("16-bit") << QByteArray("VL123") << "VL" << 0x123LL << QByteArray("VL:0123\r\n>");
+        QTest::newRow("16-bit negative") << QByteArray("VLFFFE") << "VL" << -2LL << QByteArray("VL:FFFE\r\n>");
+        QTest::newRow("16-bit unsigned") << QByteArray("SSFFFF") << "SS" << 65535LL << QByteArray("SS:FFFF\r\n>");
+        QTest::newRow("32-bit negative") << QByteArray("PZFFFFFFFE") << "PZ" << -2LL << QByteArray("PZ:FFFFFFFE\r\n>");
+        QTest::newRow("32-bit small") << QByteArray("PZ1") << "PZ" << 1LL << QByteArray("PZ:00000001\r\n>");
+        QTest::newRow("16-bit -1 into 32-bit word stays 65535") << QByteArray("PZFFFF") << "PZ" << 65535LL << QByteArray("PZ:0000FFFF\r\n>");
+        QTest::newRow("indexed") << QByteArray("KY2,2B") << "KY2" << 0x2BLL << QByteArray("KY2:002B\r\n>");
+        QTest::newRow("TM with value 12, not TM1") << QByteArray("TM12") << "TM" << 0x12LL << QByteArray("TM:0012\r\n>");
+        QTest::newRow("TM1 indexed") << QByteArray("TM1,12") << "TM1" << 0x12LL << QByteArray("TM1:00000012\r\n>");
+    }
+    void writeThenRead()
+    {
+        QFETCH(QByteArray, write);
+        QFETCH(QString, word);
+        QFETCH(qlonglong, value);
+        QFETCH(QByteArray, readReply);
+        DriveSimulator d;
+        const qint64 tm1 = d.value(QStringLiteral("TM1"));
+        const qint64 ky1 = d.value(QStringLiteral("KY1"));
+        QCOMPARE(ask(d, write), write + "\r\n>");
+        QCOMPARE(d.value(word), value);
+        QCOMPARE(ask(d, word.toLatin1()), readReply);
+        if (word == QLatin1String("TM"))
+            QCOMPARE(d.value(QStringLiteral("TM1")), tm1);
+        if (word == QLatin1String("KY2"))
+            QCOMPARE(d.value(QStringLiteral("KY1")), ky1);
+    }
+
+    void rejectedWriteKeepsValue()
+    {
+        DriveSimulator d;
+        QCOMPARE(ask(d, "VL12345"), QByteArray("VL12345?\r\n>"));
+        QCOMPARE(d.value(QStringLiteral("VL")), 0x7AE);
+    }
+
+    void emptyLinesAndPartialInput()
+    {
+        DriveSimulator d;
+        d.receive("\r", 0);
+        QCOMPARE(d.nextOutputTime(), -1);
+        d.receive("V", 0);
+        QCOMPARE(d.nextOutputTime(), -1);
+        d.receive("L\r\r", 0);
+        QCOMPARE(d.takeOutput(kEver), QByteArray("VL:07AE\r\n>"));
+        QCOMPARE(d.commands(), QStringList{QStringLiteral("VL")});
+    }
+
+    void twoCommandsInOneWrite()
+    {
+        DriveSimulator d;
+        d.receive("VL\rFA\r", 0);
+        QCOMPARE(d.takeOutput(kEver), QByteArray("VL:07AE\r\n>FA:0000\r\n>"));
+    }
+
+    // --- address --------------------------------------------------------------------------
+    void addressSelectsAndDeselects()
+    {
+        DriveSimulator d;
+        d.setAddress(5);
+        QVERIFY(d.isSelected());
+        QCOMPARE(ask(d, "AD"), QByteArray("AD:0005\r\n>"));
+        QCOMPARE(ask(d, "AD5"), QByteArray("AD5\r\n>"));
+        QCOMPARE(ask(d, "AD7"), QByteArray("AD7"));
+        QVERIFY(!d.isSelected());
+        // Deselected: every line is echoed and nothing more, "AD" of another address too.
+        QCOMPARE(ask(d, "VL"), QByteArray("VL"));
+        QCOMPARE(ask(d, "VL123"), QByteArray("VL123"));
+        QCOMPARE(d.value(QStringLiteral("VL")), 0x7AE);
+        QCOMPARE(ask(d, "AD0"), QByteArray("AD0"));
+        QCOMPARE(ask(d, "AD"), QByteArray("AD"));
+        QCOMPARE(ask(d, "AD5"), QByteArray("AD5\r\n>"));
+        QVERIFY(d.isSelected());
+        QCOMPARE(ask(d, "VL"), QByteArray("VL:07AE\r\n>"));
+        QCOMPARE(ask(d, "ADF"), QByteArray("ADF"));
+        QCOMPARE(ask(d, "AD05"), QByteArray("AD05\r\n>"));
+    }
+
+    void badAddressArgumentIsRejected()
+    {
+        DriveSimulator d;
+        QCOMPARE(ask(d, "ADX"), QByteArray("ADX?\r\n>"));
+        QVERIFY(d.isSelected());
+    }
+
+    // --- line rate --------------------------------------------------------------------------
+    void lineRate_data()
+    {
+        QTest::addColumn<int>("driveBaud");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("same rate") << 19200 << "19200,N,8,1" << true;
+        QTest::newRow("not told") << 19200 << QString() << true;
+        QTest::newRow("other rate") << 19200 << "9600,N,8,1" << false;
+        QTest::newRow("drive slower") << 4800 << "19200,N,8,1" << false;
+        QTest::newRow("drive at 4800") << 4800 << "4800,N,8,1" << true;
+        QTest::newRow("parity") << 19200 << "19200,E,8,1" << false;
+        QTest::newRow("7 bits") << 19200 << "19200,N,7,1" << false;
+        QTest::newRow("2 stop bits") << 19200 << "19200,N,8,2" << false;
+        QTest::newRow("malformed") << 19200 << "fast" << false;
+    }
+    void lineRate()
+    {
+        QFETCH(int, driveBaud);
+        QFETCH(QString, settings);
+        QFETCH(bool, answered);
+        DriveSimulator d;
+        d.setBaudRate(driveBaud);
+        d.setLineSettings(settings);
+        QCOMPARE(ask(d, "AD7"), answered ? QByteArray("AD7") : QByteArray());
+        QCOMPARE(d.isSelected(), !answered);
+        QCOMPARE(d.received(), QByteArray("AD7\r"));
+        QCOMPARE(d.commands().size(), answered ? 1 : 0);
+    }
+
+    void wrongRateBytesDoNotJoinLaterLine()
+    {
+        DriveSimulator d;
+        d.setLineSettings(QStringLiteral("9600,N,8,1"));
+        d.receive("VL", 0);
+        d.setLineSettings(QStringLiteral("19200,N,8,1"));
+        d.receive("\r", 0);
+        QCOMPARE(d.takeOutput(kEver), QByteArray());
+        QCOMPARE(ask(d, "VL"), QByteArray("VL:07AE\r\n>"));
+    }
+
+    void baudSwitchAfterReplyLine()
+    {
+        DriveSimulator d;
+        d.setThrottle(true);
+        d.setLineSettings(QStringLiteral("19200,N,8,1"));
+        QCOMPARE(ask(d, "BD"), QByteArray("BD:4B00\r\n>"));
+        QCOMPARE(ask(d, "BD 1234"), QByteArray("BD 1234?\r\n>"));
+        QCOMPARE(d.baudRate(), 19200);
+
+        d.receive("BD 2580\r", 1000);
+        // The reply itself still goes out at 19200: 10 characters of 10 bits, 5.2 ms.
+        QCOMPARE(d.takeOutput(1005), QByteArray("BD 2580\r\n"));
+        QCOMPARE(d.takeOutput(1006), QByteArray(">"));
+        QCOMPARE(d.baudRate(), 9600);
+
+        QCOMPARE(ask(d, "VL", 2000), QByteArray());
+        d.setLineSettings(QStringLiteral("9600,N,8,1"));
+        d.receive("VL\r", 3000);
+        QCOMPARE(d.takeOutput(3010), QByteArray("VL:07AE\r\n"));
+        QCOMPARE(d.takeOutput(3011), QByteArray(">"));
+        QCOMPARE(ask(d, "BD4B00", 4000), QByteArray("BD4B00\r\n>"));
+        QCOMPARE(d.baudRate(), 19200);
+    }
+
+    void dcWord()
+    {
+        DriveSimulator d;
+        QCOMPARE(ask(d, "DC"), QByteArray("DC:0001\r\n>"));
+        QCOMPARE(ask(d, "DC0"), QByteArray("DC0\r\n>"));
+        QCOMPARE(ask(d, "DC"), QByteArray("DC:0000\r\n>"));
+        d.faults().dcQuery = true;
+        QCOMPARE(ask(d, "DC"), QByteArray("DC?\r\n>"));
+        QCOMPARE(ask(d, "DC1"), QByteArray("DC1\r\n>"));
+        QCOMPARE(d.value(QStringLiteral("DC")), 1);
+    }
+
+    void profileAndExtensions()
+    {
+        DriveProfile p = DriveProfile::defaultProfile();
+        p.values[QStringLiteral("VE")] = 0x12345678;
+        p.words << DriveWordSpec{QStringLiteral("ER"), 32, false, 0};
+        DriveSimulator d(p);
+        QCOMPARE(ask(d, "VE"), QByteArray("VE:12345678\r\n>"));
+        QCOMPARE(ask(d, "ER"), QByteArray("ER:00000000\r\n>"));
+        QCOMPARE(ask(d, "VL3"), QByteArray("VL3\r\n>"));
+        d.resetWords();
+        QCOMPARE(d.value(QStringLiteral("VL")), 0x7AE);
+        QCOMPARE(d.value(QStringLiteral("VE")), 0x12345678);
+
+        d.defineWord({QStringLiteral("ZZ"), 16, true, -3});
+        QCOMPARE(ask(d, "ZZ"), QByteArray("ZZ:FFFD\r\n>"));
+        QCOMPARE(d.value(QStringLiteral("ZZ")), -3);
+        QVERIFY(!d.setValue(QStringLiteral("YY"), 1));
+
+        QStringList args;
+        d.addCommand(QStringLiteral("ST"), [&args](const QString &a) {
+            args << a;
+            return a.isEmpty() ? QByteArray() : QByteArray("?");
+        });
+        QCOMPARE(ask(d, "ST"), QByteArray("ST\r\n>"));
+        QCOMPARE(ask(d, "ST5"), QByteArray("ST5?\r\n>"));
+        QCOMPARE(args, (QStringList{QString(), QStringLiteral("5")}));
+
+        QVERIFY(DriveProfile::forFamily(0).has_value());
+        QVERIFY(!DriveProfile::forFamily(7).has_value());
+    }
+
+    // --- faults through the port ---------------------------------------------------------
+    void faultsThroughSimPort_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QByteArrayList>("pieces");
+        QTest::addColumn<qint64>("elapsedMs");
+
+        QTest::newRow("none") << Fault::None << QByteArrayList{"VL:07AE\r\n>"} << qint64(0);
+        QTest::newRow("silent") << Fault::Silent << QByteArrayList{} << qint64(1000);
+        QTest::newRow("reject") << Fault::Reject << QByteArrayList{"VL?\r\n>"} << qint64(0);
+        // Without ">" the reader waits out its time-out after the line end.
+        QTest::newRow("no prompt") << Fault::NoPrompt << QByteArrayList{"VL:07AE\r\n"} << qint64(1000);
+        QTest::newRow("split") << Fault::Split << QByteArrayList{"VL:0", "7AE\r", "\n>"} << qint64(100);
+        QTest::newRow("garbage") << Fault::Garbage << QByteArrayList{QByteArray("#\x01\xFF", 3) + "VL:07AE\r\n>"} << qint64(0);
+    }
+    void faultsThroughSimPort()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QByteArrayList, pieces);
+        QFETCH(qint64, elapsedMs);
+        FakeClock fake;
+        ScopedClock scoped(&fake);
+        DriveSimulator d;
+        switch (fault) {
+        case Fault::None: break;
+        case Fault::Silent: d.faults().silent = true; break;
+        case Fault::Reject: d.faults().rejected = {QStringLiteral("VL")}; break;
+        case Fault::NoPrompt: d.faults().noPrompt = true; break;
+        case Fault::Split: d.faults().splitChars = 4; d.faults().splitDelayMs = 50; break;
+        case Fault::Garbage: d.faults().garbage = QByteArray("#\x01\xFF", 3); break;
+        }
+        SimPort port(&d);
+        port.setSettings(QStringLiteral("19200,N,8,1"));
+        QVERIFY(port.open());
+        port.output("VL\r");
+        const Gathered g = gather(port, fake);
+        QCOMPARE(g.pieces, pieces);
+        QCOMPARE(g.elapsedMs, elapsedMs);
+        QCOMPARE(d.received(), QByteArray("VL\r"));
+    }
+
+    void rejectOnlyChosenMnemonics()
+    {
+        DriveSimulator d;
+        d.faults().rejected = {QStringLiteral("KZ1"), QStringLiteral("AD")};
+        QCOMPARE(ask(d, "KZ1,5"), QByteArray("KZ1,5?\r\n>"));
+        QCOMPARE(d.value(QStringLiteral("KZ1")), 0);
+        QCOMPARE(ask(d, "KZ2"), QByteArray("KZ2:0000\r\n>"));
+        QCOMPARE(ask(d, "AD0"), QByteArray("AD0?\r\n>"));
+        QCOMPARE(ask(d, "VL"), QByteArray("VL:07AE\r\n>"));
+    }
+
+    void throttling_data()
+    {
+        QTest::addColumn<bool>("throttle");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<qint64>("firstMs");
+        QTest::addColumn<qint64>("lastMs");
+        QTest::newRow("off") << false << 9600 << qint64(0) << qint64(0);
+        // 10 characters of 10 bits: 5.2 ms at 19200, 10.4 ms at 9600, 83.3 ms at 1200.
+        QTest::newRow("19200") << true << 19200 << qint64(1) << qint64(6);
+        QTest::newRow("9600") << true << 9600 << qint64(2) << qint64(11);
+        QTest::newRow("1200") << true << 1200 << qint64(9) << qint64(84);
+    }
+    void throttling()
+    {
+        QFETCH(bool, throttle);
+        QFETCH(int, baud);
+        QFETCH(qint64, firstMs);
+        QFETCH(qint64, lastMs);
+        FakeClock fake;
+        ScopedClock scoped(&fake);
+        DriveSimulator d;
+        d.setThrottle(throttle);
+        d.setBaudRate(baud);
+        SimPort port(&d);
+        port.setSettings(QStringLiteral("%1,N,8,1").arg(baud));
+        QVERIFY(port.open());
+        const qint64 t0 = fake.nowMs();
+        port.output("VL\r");
+        QVERIFY(port.waitForInput(1000));
+        QCOMPARE(fake.nowMs() - t0, firstMs);
+        const Gathered g = gather(port, fake);
+        QCOMPARE(port.input(), QByteArray());
+        QCOMPARE(fake.nowMs() - t0, lastMs);
+        QVERIFY(g.all.endsWith(">"));
+        if (throttle)
+            QVERIFY(g.pieces.size() > 1);
+    }
+
+    // --- SimPort ------------------------------------------------------------------------------
+    void simPortClosedAndAbsent()
+    {
+        FakeClock fake;
+        ScopedClock scoped(&fake);
+        DriveSimulator d;
+        SimPort port(&d);
+        QVERIFY_THROWS_EXCEPTION(CommPortError, port.output("VL\r"));
+        QCOMPARE(port.input(), QByteArray());
+        QVERIFY(!port.waitForInput(1000));
+        QCOMPARE(fake.nowMs(), 2000);
+
+        port.setPortPresent(3, false);
+        port.setCommPort(3);
+        QVERIFY(!port.open());
+        QVERIFY(!port.isOpen());
+        port.setCommPort(9);
+        QVERIFY(!port.open());
+        port.setCommPort(2);
+        QVERIFY(port.open());
+        QCOMPARE(port.commPort(), 2);
+        QCOMPARE(port.openCount(), 1);
+        QVERIFY(d.received().isEmpty());
+    }
+
+    void simPortReadsInPieces()
+    {
+        FakeClock fake;
+        ScopedClock scoped(&fake);
+        DriveSimulator d;
+        SimPort port(&d);
+        port.setSettings(QStringLiteral("19200,N,8,1"));
+        QVERIFY(port.open());
+        port.output("VL\r");
+        QCOMPARE(port.inBufferCount(), 10);
+        QCOMPARE(port.input(4), QByteArray("VL:0"));
+        QCOMPARE(port.input(4), QByteArray("7AE\r"));
+        QCOMPARE(port.input(), QByteArray("\n>"));
+        QCOMPARE(port.input(), QByteArray());
+
+        port.output("VL\r");
+        port.discardInput();
+        QCOMPARE(port.inBufferCount(), 0);
+
+        // Closing loses what the drive still sends.
+        d.faults().splitChars = 2;
+        d.faults().splitDelayMs = 10;
+        port.output("VL\r");
+        port.close();
+        QVERIFY(port.open());
+        QVERIFY(!port.waitForInput(100));
+    }
+
+    void simPortDiscardKeepsBytesStillOnTheWay()
+    {
+        FakeClock fake;
+        ScopedClock scoped(&fake);
+        DriveSimulator d;
+        d.faults().splitChars = 5;
+        d.faults().splitDelayMs = 20;
+        SimPort port(&d);
+        port.setSettings(QStringLiteral("19200,N,8,1"));
+        QVERIFY(port.open());
+        port.output("VL\r");
+        port.discardInput();
+        const Gathered g = gather(port, fake);
+        QCOMPARE(g.all, QByteArray("AE\r\n>"));
+    }
+
+    void simPortTellsDriveTheLineSettings()
+    {
+        FakeClock fake;
+        ScopedClock scoped(&fake);
+        DriveSimulator d;
+        SimPort port(&d);
+        port.setSettings(QStringLiteral("9600,N,8,1"));
+        QVERIFY(port.open());
+        port.output("VL\r");
+        QVERIFY(!port.waitForInput(1000));
+        port.setSettings(QStringLiteral("19200,N,8,1"));
+        port.output("VL\r");
+        QVERIFY(port.waitForInput(1000));
+        QCOMPARE(port.input(), QByteArray("VL:07AE\r\n>"));
+        QCOMPARE(d.received(), QByteArray("VL\rVL\r"));
+    }
+
+    void simPortDriveOnOnePortOnly()
+    {
+        FakeClock fake;
+        ScopedClock scoped(&fake);
+        DriveSimulator d;
+        SimPort port;
+        port.onlyOnPort(2, &d);
+        port.setPortPresent(5, false);
+        port.setSettings(QStringLiteral("19200,N,8,1"));
+        for (int n = 1; n <= 8; ++n)
+            QCOMPARE(port.isPortPresent(n), n != 5);
+
+        port.setCommPort(1);
+        QVERIFY(port.open());
+        port.output("VL\r");
+        QVERIFY(!port.waitForInput(1000));
+        port.close();
+        QVERIFY(d.received().isEmpty());
+
+        port.setCommPort(2);
+        QVERIFY(port.open());
+        QCOMPARE(port.drive(), &d);
+        port.output("VL\r");
+        QVERIFY(port.waitForInput(1000));
+        QCOMPARE(port.input(), QByteArray("VL:07AE\r\n>"));
+    }
+
+    void pumpRaisesOnCommAtThreshold_data()
+    {
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<bool>("raised");
+        QTest::newRow("off") << 0 << false;
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("whole reply") << 10 << true;
+        QTest::newRow("more than waits") << 11 << false;
+        QTest::newRow("100") << 100 << false;
+    }
+    void pumpRaisesOnCommAtThreshold()
+    {
+        QFETCH(int, threshold);
+        QFETCH(bool, raised);
+        FakeClock fake;
+        ScopedClock scoped(&fake);
+        DriveSimulator d;
+        SimPort port(&d);
+        port.setSettings(QStringLiteral("19200,N,8,1"));
+        int events = 0;
+        port.onComm = [&events] { ++events; };
+        port.setRThreshold(threshold);
+        QVERIFY(port.open());
+        QVERIFY(!port.pump());
+        port.output("VL\r");
+        QCOMPARE(port.pump(), raised);
+        QCOMPARE(events, raised ? 1 : 0);
+        QCOMPARE(port.inBufferCount(), 10);
+    }
+
+    void recordsEveryByteReceived()
+    {
+        DriveSimulator d;
+        d.setAddress(1);
+        d.receive("VL\r\rAD3\rX", 0);
+        d.receive(QByteArray("Y\0\r", 3), 0);
+        QCOMPARE(d.received(), QByteArray("VL\r\rAD3\rXY\0\r", 12));
+        QCOMPARE(d.commands(), (QStringList{QStringLiteral("VL"), QStringLiteral("AD3"), QString::fromLatin1("XY\0", 3)}));
+        QCOMPARE(d.takeOutput(kEver), QByteArray("VL:07AE\r\n>AD3XY\0", 16));
+        d.clearReceived();
+        QVERIFY(d.received().isEmpty());
+        QVERIFY(d.commands().isEmpty());
+        d.faults().silent = true;
+        d.receive("FA\r", 0);
+        QCOMPARE(d.received(), QByteArray("FA\r"));
+        QCOMPARE(d.commands(), QStringList{QStringLiteral("FA")});
+        QCOMPARE(d.nextOutputTime(), -1);
+    }
+
+    // --- the executable ----------------------------------------------------------------------
+    void drivesimOnPseudoTerminal_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("default") << QStringList{} << 19200 << QByteArray("VL") << QByteArray("VL:07AE\r\n>");
+        QTest::newRow("9600 with throttle") << QStringList{"--baud", "9600", "--throttle"} << 9600 << QByteArray("VL") << QByteArray("VL:07AE\r\n>");
+        QTest::newRow("address") << QStringList{"--address", "3"} << 19200 << QByteArray("AD3") << QByteArray("AD3\r\n>");
+        QTest::newRow("reject") << QStringList{"--reject", "vl", "--reject", "FA"} << 19200 << QByteArray("VL") << QByteArray("VL?\r\n>");
+        QTest::newRow("split and garbage") << QStringList{"--split", "3:20", "--garbage", "~~"} << 19200 << QByteArray("SN") << QByteArray("~~SN:0001E0F3\r\n>");
+    }
+    void drivesimOnPseudoTerminal()
+    {
+#ifndef DRIVESIM_PATH
+        QSKIP("drivesim is not built");
+#else
+        QFETCH(QStringList, args);
+        QFETCH(int, baud);
+        QFETCH(QByteArray, command);
+        QFETCH(QByteArray, reply);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString logPath = dir.filePath(QStringLiteral("wire.log"));
+
+        QProcess sim;
+        sim.start(QStringLiteral(DRIVESIM_PATH), args + QStringList{QStringLiteral("--log"), logPath});
+        QVERIFY2(sim.waitForStarted(10000), qPrintable(sim.errorString()));
+        QDeadlineTimer deadline(20000);
+        while (!sim.canReadLine() && !deadline.hasExpired())
+            sim.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)));
+        QVERIFY2(sim.canReadLine(), sim.readAllStandardError().constData());
+        const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
+        QVERIFY(device.startsWith(QLatin1String("/dev/")));
+
+        QByteArray got;
+        {
+            QSerialPort serial;
+            serial.setPortName(device);
+            QVERIFY2(serial.open(QIODevice::ReadWrite), qPrintable(serial.errorString()));
+            QVERIFY(serial.setBaudRate(baud));
+            QVERIFY(serial.setDataBits(QSerialPort::Data8));
+            QVERIFY(serial.setParity(QSerialPort::NoParity));
+            QVERIFY(serial.setStopBits(QSerialPort::OneStop));
+            QVERIFY(serial.setFlowControl(QSerialPort::NoFlowControl));
+            serial.write(command + '\r');
+            QVERIFY(serial.waitForBytesWritten(5000));
+            while (!got.endsWith('>') && !deadline.hasExpired()) {
+                if (serial.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1))))
+                    got += serial.readAll();
+            }
+        }
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(10000));
+        QCOMPARE(sim.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(sim.exitCode(), 0);
+
+        QCOMPARE(got, reply);
+        QFile log(logPath);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(log.readAll(), command + '\r');
+#endif
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSim)
+#include "tst_sim.moc"
