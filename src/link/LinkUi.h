@@ -31,6 +31,58 @@ public:
     virtual bool wiringReversedChecked() const { return false; }
     virtual void showWiring(bool /*reversed*/) {}
 
+    // ---- connection search ----
+    // Texts given here use "\n" for a line break. The search writes its progress to the
+    // terminal's transcript through appendTerminalText, which is expected to put the
+    // caret at the end and repaint the terminal: "Trying Com1 ...\n", "Connection attempt
+    // via Com3\n", "\nTry to connect on Com2...", "Trying Speed : 19200\n", "   9600\n",
+    // "    Trying : 4" (with or without "\n"), "Communication Ok.\nSpeed 4800.\n".
+    //
+    // Lets pending window events run (between attempts); a click on "Resume" (start screen,
+    // status window) or "Stop" (terminal) handled then sets CommAbortRequested.
+    virtual void processEvents() {}
+    // Busy (true) or normal (false) mouse pointer on the terminal window.
+    virtual void setBusyPointer(bool) {}
+    // Terminal: its "Stop" button BtnStop made visible (start of every connection attempt).
+    virtual void showStopButton() {}
+    // Start screen InitialFrame, label InitialLabel: the whole text replaced (the scan
+    // sets "Connection...\n"), or a text appended ("\nTrying Com3...",
+    // "\nCommunication OK.\nCom3, Speed 4800."). Touching the label does not show the window.
+    virtual void setInitialLabel(const QString &) {}
+    virtual void appendInitialLabel(const QString &) {}
+    // True when the start screen InitialFrame is visible.
+    virtual bool initialFrameVisible() const { return false; }
+    // Start screen after a drive answered: InitResumeBtn disabled, InitCloseBtn captioned
+    // "OK", the window repainted.
+    virtual void initialFrameDriveFound() {}
+    // Main window: port item mnuSetupPort<n> (n 1-8) disabled, the port does not exist.
+    virtual void disablePortMenu(int /*n*/) {}
+    // Main window: the check marks of mnuSetupPort1-8 removed, mnuSetupPort<n> checked.
+    virtual void checkPortMenu(int /*n*/) {}
+    // Main window: the check marks of mnuSetupBaud1-5 removed, the item of index 0-4
+    // (captions "1200" to "19200") checked.
+    virtual void checkBaudMenu(int /*index*/) {}
+    // A drive answered (or offline mode): the caption of mnuSetupConnect becomes
+    // "Disconnect..." and mnuExtrasOffline is disabled.
+    virtual void showLinkUp() {}
+    // Connected state: first panel of StatusBar1 "Drive On Line"; toolbar button 2
+    // ("Drive control") enabled; mnuFileLParam, mnuFileSParam, mnuFileReport,
+    // mnuFileEEPROM, mnuHardware, mnuSoftCtrl, mnuDriveSetup, mnuSetupCANbus,
+    // mnuBrakeControl and mnuSetupFeedback enabled.
+    virtual void connectionSucceeded() {}
+    // Oscilloscope after a connection (the window created hidden if need be): on
+    // Frm_Principale Cmd_SampleMenu, Fra_Trigger, Chk_TrigOnOff, Cmd_TrigModeSelection,
+    // Cmd_Trigger, Label6, Pic_LedVerte and Vsb_NiveauDeclenchement enabled, Cmd_Transfer
+    // disabled; on Frm_Channel Cbo_SelectCh1, Cbo_SelectCh2 and Cbo_SelectCh3 enabled.
+    virtual void enableScopeAcquisition() {}
+    // Search failed: the terminal's command line Command disabled and BtnStop hidden; in
+    // the setup window ParSetupSSTab shows tab 1, tab 0 and tabs 2 to the last disabled,
+    // SMNewMotorCmd and StartWzrdcmd hidden, ParSetNextCmd and ParSetApplyCmd enabled and
+    // hidden; first panel of StatusBar1 "Drive Not On Line"; the status window's
+    // Lbl_Feedback emptied. (The "No Serial Communication Found ..." box is shown by the
+    // search itself, through MsgBox.)
+    virtual void connectionFailed() {}
+
 private:
     bool termCmd_ = false;
 };
