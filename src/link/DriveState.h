@@ -54,6 +54,13 @@ struct DriveState {
     bool ParametersModified = false;
     qint32 MaxSpeedRpm = 0;
     bool ControllerClicksArmed = false;
+    // Parameter files: status of the file operation in progress (0 ok, 1 access failed,
+    // 2 bad line or write failure, 5 send stopped, 8 refused; line writers write nothing
+    // while it is not 0), the "SS" of the last file applied online, and whether the last
+    // load applied an "IZ" line.
+    quint8 ParamFileStatus = 0;
+    qint32 LoadedFileSS = 0;
+    bool FileIZLoaded = false;
 
     // ---- drive identity and derived values ----------------------------------------
     qint32 DriveTypeCode = 0;

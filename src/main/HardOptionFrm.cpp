@@ -1,0 +1,43 @@
+#include "main/HardOptionFrm.h"
+
+#include "link/DriveIdentity.h"
+
+#include <QKeyEvent>
+
+namespace quorra {
+
+HardOptionFrm::HardOptionFrm()
+{
+    setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+}
+
+void HardOptionFrm::Form_Load()
+{
+    Handler guard(this);
+    ReadDriveIdentity();
+}
+
+void HardOptionFrm::cmdOK_Click()
+{
+    Handler guard(this);
+    unload();
+}
+
+void HardOptionFrm::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        event->accept();
+        cmdOK->click();
+        return;
+    default:
+        QuorraForm::keyPressEvent(event);
+    }
+}
+
+} // namespace quorra
