@@ -37,6 +37,7 @@ void DriveSimulator::resetWords()
         words_.insert(def.mnemonic, Word{def, quint32(quint64(def.defaultValue) & maskFor(def.width))});
     for (auto it = profile_.values.cbegin(); it != profile_.values.cend(); ++it)
         setValue(it.key(), it.value());
+    procedures_.reset(*this);
 }
 
 qint64 DriveSimulator::value(const QString &mnemonic) const
@@ -227,6 +228,9 @@ void DriveSimulator::handleLine(const QByteArray &line, qint64 nowMs)
         return;
     const QString text = QString::fromLatin1(line);
     commands_ << text;
+    // Time passes for the drive's procedures whether it answers or not.
+    procedures_.advance(*this, nowMs);
+    nowMs_ = nowMs;
     if (faults_.silent)
         return;
 
@@ -300,6 +304,11 @@ QByteArray DriveSimulator::answer(const QString &key, bool bare, const QString &
     const auto handler = commandHandlers_.constFind(key);
     if (handler != commandHandlers_.cend())
         return (*handler)(bare ? QString() : argument);
+    QByteArray body;
+    if (procedures_.handle(*this, key, bare, argument, nowMs_, &body))
+        return body;
+    if (!profile_.answersWord(key))
+        return "?";   // a word this kind of drive does not have
     return bare ? readWord(key) : writeWord(key, argument);
 }
 

@@ -3,6 +3,7 @@
 // with receive(); the drive's answer comes out of takeOutput(), each byte with the time at
 // which it reaches the program. The engine has no clock and no I/O of its own: SimPort runs
 // it in-process on the program clock, drivesim on a pseudo-terminal in real time.
+#include "DriveProcedures.h"
 #include "DriveProfile.h"
 #include "DriveWordSpec.h"
 #include "SimFaults.h"
@@ -78,6 +79,16 @@ public:
     // the same mnemonic.
     void addCommand(const QString &mnemonic, CommandHandler handler);
 
+    // --- procedures and hardware inputs ------------------------------------------------
+    // Long procedures ("ST", "AP", ... with "PS"), ENABLE, INHIBIT and RUN, the power stage
+    // ("MA") and control by the PC ("MS1", "MS0"), the fault reset "RZ". Their settings are
+    // kept by setProfile and resetWords; a running procedure is forgotten.
+    DriveProcedures &procedures() { return procedures_; }
+    const DriveProcedures &procedures() const { return procedures_; }
+    void setEnableInput(bool active) { procedures_.setEnableInput(*this, active); }
+    void setInhibitInput(bool active) { procedures_.setInhibitInput(*this, active); }
+    void setRunInput(bool active) { procedures_.setRunInput(*this, active); }
+
     // --- faults -----------------------------------------------------------------------------
     SimFaults &faults() { return faults_; }
     const SimFaults &faults() const { return faults_; }
@@ -119,6 +130,7 @@ private:
     QHash<QString, Word> words_;
     QHash<QString, CommandHandler> commandHandlers_;
     SimFaults faults_;
+    DriveProcedures procedures_;
 
     QString lineSettings_;
     int baud_ = 19200;
@@ -130,6 +142,7 @@ private:
     QList<OutByte> output_;
     double lineFreeMs_ = 0;   // when the last queued byte has left the line (throttled)
     qint64 lastDueMs_ = 0;
+    qint64 nowMs_ = 0;        // arrival time of the line being answered
 
     QByteArray received_;
     QStringList commands_;

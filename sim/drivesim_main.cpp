@@ -82,6 +82,10 @@ int main(int argc, char **argv)
     const QCommandLineOption addressOpt(QStringLiteral("address"), QStringLiteral("Drive address 0-15."), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption baudOpt(QStringLiteral("baud"), QStringLiteral("Drive baud rate."), QStringLiteral("N"), QStringLiteral("19200"));
     const QCommandLineOption familyOpt(QStringLiteral("family"), QStringLiteral("Drive family profile."), QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption profileOpt(QStringLiteral("profile"),
+                                        QStringLiteral("Drive type profile, one of: %1 (overrides --family).")
+                                            .arg(DriveProfile::driveTypeNames().join(QStringLiteral(", "))),
+                                        QStringLiteral("NAME"));
     const QCommandLineOption throttleOpt(QStringLiteral("throttle"), QStringLiteral("Time output at 10 bits per character."));
     const QCommandLineOption logOpt(QStringLiteral("log"), QStringLiteral("Append every byte received to FILE."), QStringLiteral("FILE"));
     const QCommandLineOption silentOpt(QStringLiteral("silent"), QStringLiteral("Answer nothing."));
@@ -90,16 +94,26 @@ int main(int argc, char **argv)
     const QCommandLineOption splitOpt(QStringLiteral("split"), QStringLiteral("Send replies in pieces of N characters every MS milliseconds."), QStringLiteral("N:MS"));
     const QCommandLineOption garbageOpt(QStringLiteral("garbage"), QStringLiteral("Send TEXT before each reply."), QStringLiteral("TEXT"));
     const QCommandLineOption dcQueryOpt(QStringLiteral("dc-query"), QStringLiteral("Answer \"?\" to a bare \"DC\"."));
-    parser.addOptions({addressOpt, baudOpt, familyOpt, throttleOpt, logOpt, silentOpt, rejectOpt,
+    parser.addOptions({addressOpt, baudOpt, familyOpt, profileOpt, throttleOpt, logOpt, silentOpt, rejectOpt,
                        noPromptOpt, splitOpt, garbageOpt, dcQueryOpt});
     parser.process(app);
 
     bool ok = false;
-    const int family = parser.value(familyOpt).toInt(&ok);
-    const std::optional<DriveProfile> profile = ok ? DriveProfile::forFamily(family) : std::nullopt;
-    if (!profile) {
-        std::fprintf(stderr, "drivesim: no profile for family %s\n", qPrintable(parser.value(familyOpt)));
-        return 2;
+    std::optional<DriveProfile> profile;
+    if (parser.isSet(profileOpt)) {
+        profile = DriveProfile::named(parser.value(profileOpt));
+        if (!profile) {
+            std::fprintf(stderr, "drivesim: no profile %s (known: %s)\n", qPrintable(parser.value(profileOpt)),
+                         qPrintable(DriveProfile::driveTypeNames().join(QStringLiteral(", "))));
+            return 2;
+        }
+    } else {
+        const int family = parser.value(familyOpt).toInt(&ok);
+        profile = ok ? DriveProfile::forFamily(family) : std::nullopt;
+        if (!profile) {
+            std::fprintf(stderr, "drivesim: no profile for family %s\n", qPrintable(parser.value(familyOpt)));
+            return 2;
+        }
     }
     DriveSimulator drive(*profile);
 

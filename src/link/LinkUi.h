@@ -83,6 +83,25 @@ public:
     // search itself, through MsgBox.)
     virtual void connectionFailed() {}
 
+    // ---- identity and procedures ----
+    // Hardware-option window HardOptionFrm (loaded hidden when it is not loaded; not shown):
+    // the caption of a label by its name (SoftVersionTLab, HardOptionTLab, DriveSNTLab,
+    // DrivePersoTLab, AnalogInputTLab; "\n" is a line break) ...
+    virtual void setHardOptionCaption(const QString & /*label*/, const QString & /*caption*/) {}
+    // ... and whether a label is visible (DriveSNLab, DriveSNTLab, DrivePersoLab,
+    // DrivePersoTLab, AnalogInputLab, AnalogInputTLab).
+    virtual void setHardOptionVisible(const QString & /*label*/, bool /*visible*/) {}
+    // Main window: the check mark of mnuSoftCtrl ("Software Control").
+    virtual void setSoftCtrlChecked(bool) {}
+    // Speed-mode control panel PcCtrlVarSpeed: its public InfoMvtCtrlVSpeed.
+    virtual void InfoMvtCtrlVSpeed() {}
+    // Status window MainFrame: the fault display's SetMesErr (force: show the fault words
+    // even when they did not change).
+    virtual void SetMesErr(bool /*force*/) {}
+    // Busy (true) or normal (false) mouse pointer on the active window (the terminal's own
+    // pointer is setBusyPointer).
+    virtual void setActiveWindowBusyPointer(bool) {}
+
 private:
     bool termCmd_ = false;
 };

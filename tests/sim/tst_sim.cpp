@@ -1,6 +1,7 @@
 #include "DriveSimulator.h"
 #include "SimPort.h"
 #include "platform/Clock.h"
+#include "link/DriveCommands.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -549,6 +550,121 @@ private slots:
         QCOMPARE(d.received(), QByteArray("FA\r"));
         QCOMPARE(d.commands(), QStringList{QStringLiteral("FA")});
         QCOMPARE(d.nextOutputTime(), -1);
+    }
+
+    // --- procedures ----------------------------------------------------------------------------
+    void procedureIsBusyForItsTime_data()
+    {
+        QTest::addColumn<QByteArray>("command");
+        QTest::addColumn<QByteArray>("busyReply");
+        QTest::newRow("ST") << QByteArray("ST") << QByteArray("PS:00000001\r\n>");
+        QTest::newRow("AP") << QByteArray("AP") << QByteArray("PS:00000002\r\n>");
+        QTest::newRow("CP2") << QByteArray("CP2") << QByteArray("PS:00000008\r\n>");
+        QTest::newRow("SH") << QByteArray("SH") << QByteArray("PS:00000080\r\n>");
+        QTest::newRow("phasing") << quorra::phasingCommand().toLatin1() << QByteArray("PS:00000100\r\n>");
+    }
+    void procedureIsBusyForItsTime()
+    {
+        QFETCH(QByteArray, command);
+        QFETCH(QByteArray, busyReply);
+        DriveSimulator d;
+        d.setEnableInput(true);
+        d.procedures().setAllDurationsMs(300);
+        const qint64 ca = d.value(QStringLiteral("CA"));
+        QCOMPARE(ask(d, command, 1000), command + "\r\n>");
+        QCOMPARE(ask(d, "PS", 1000), busyReply);
+        QCOMPARE(ask(d, "PS", 1299), busyReply);
+        QCOMPARE(ask(d, "PS", 1300), QByteArray("PS:00000000\r\n>"));
+        QCOMPARE(d.procedures().started(), QStringList{QString::fromLatin1(command)});
+        QCOMPARE(d.value(QStringLiteral("CA")), ca);   // the phasing guard is no "CA" value
+    }
+
+    void procedureOutcomes_data()
+    {
+        QTest::addColumn<bool>("enable");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<int>("faultBits");
+        QTest::addColumn<QByteArray>("ps");
+        QTest::addColumn<QByteArray>("er");
+        QTest::newRow("success") << true << false << 0 << QByteArray("PS:00000000\r\n>") << QByteArray("ER:0000\r\n>");
+        QTest::newRow("failed") << true << true << 0 << QByteArray("PS:00008000\r\n>") << QByteArray("ER:0000\r\n>");
+        QTest::newRow("EEPROM fault") << true << false << 0x10 << QByteArray("PS:00000000\r\n>") << QByteArray("ER:0010\r\n>");
+        QTest::newRow("without ENABLE") << false << false << 0x20 << QByteArray("PS:00008000\r\n>") << QByteArray("ER:0020\r\n>");
+    }
+    void procedureOutcomes()
+    {
+        QFETCH(bool, enable);
+        QFETCH(bool, failed);
+        QFETCH(int, faultBits);
+        QFETCH(QByteArray, ps);
+        QFETCH(QByteArray, er);
+        DriveSimulator d;
+        d.setEnableInput(enable);
+        d.procedures().setBehaviour(QStringLiteral("AT"), ProcedureBehaviour{50, failed, quint32(faultBits)});
+        QCOMPARE(ask(d, "AT", 0), QByteArray("AT\r\n>"));
+        QCOMPARE(ask(d, "PS", 60), ps);
+        QCOMPARE(ask(d, "ER", 60), er);
+        // "PS0" clears the outcome, "RZ" the fault words.
+        d.setValue(QStringLiteral("EX"), 7);
+        QCOMPARE(ask(d, "PS0", 70), QByteArray("PS0\r\n>"));
+        QCOMPARE(ask(d, "PS", 70), QByteArray("PS:00000000\r\n>"));
+        QCOMPARE(ask(d, "RZ", 70), QByteArray("RZ\r\n>"));
+        QCOMPARE(d.value(QStringLiteral("ER")), 0);
+        QCOMPARE(d.value(QStringLiteral("EX")), 0);
+    }
+
+    void procedureCommandsAndStateWord()
+    {
+        DriveSimulator d;
+        d.procedures().setBehaviour(QStringLiteral("ST"), ProcedureBehaviour{-1});
+        d.procedures().setStickyStateBits(0x4000);
+        d.setValue(QStringLiteral("PS"), 0xC000);
+        QCOMPARE(ask(d, "ST", 0), QByteArray("ST\r\n>"));
+        // One procedure at a time; a procedure command takes no argument.
+        QCOMPARE(ask(d, "OF", 10), QByteArray("OF?\r\n>"));
+        QCOMPARE(ask(d, "FE1", 10), QByteArray("FE1?\r\n>"));
+        QCOMPARE(ask(d, "PS1", 10), QByteArray("PS1?\r\n>"));
+        // "PS0" keeps the running procedure's bit and the sticky bits.
+        QCOMPARE(ask(d, "PS0", 10), QByteArray("PS0\r\n>"));
+        QCOMPARE(ask(d, "PS", 100000), QByteArray("PS:00004001\r\n>"));
+        QCOMPARE(d.procedures().running(), QStringLiteral("ST"));
+        d.resetWords();
+        QVERIFY(d.procedures().running().isEmpty());
+        QCOMPARE(ask(d, "PS", 100000), QByteArray("PS:00000000\r\n>"));
+        // "CA" with any other argument is the configuration word.
+        QCOMPARE(ask(d, "CA11", 0), QByteArray("CA11\r\n>"));
+        QCOMPARE(d.value(QStringLiteral("CA")), 0x11);
+        QVERIFY(d.procedures().started().isEmpty());
+    }
+
+    void inputsPowerStageAndPcControl()
+    {
+        DriveSimulator d;
+        d.setValue(QStringLiteral("SS"), 0x408);
+        QCOMPARE(ask(d, "MA"), QByteArray("MA\r\n>"));
+        QVERIFY(!d.procedures().powerStageOn(d));      // no ENABLE, no power stage
+        d.setEnableInput(true);
+        QCOMPARE(ask(d, "MS"), QByteArray("MS:0100\r\n>"));
+        QCOMPARE(ask(d, "MA"), QByteArray("MA\r\n>"));
+        QCOMPARE(ask(d, "SS"), QByteArray("SS:0488\r\n>"));
+        d.setInhibitInput(true);
+        QCOMPARE(ask(d, "MS"), QByteArray("MS:0000\r\n>"));
+        QCOMPARE(ask(d, "SS"), QByteArray("SS:0408\r\n>"));
+        d.setInhibitInput(false);
+        QCOMPARE(ask(d, "MS"), QByteArray("MS:0100\r\n>"));
+
+        QCOMPARE(ask(d, "MS1"), QByteArray("MS1\r\n>"));
+        QVERIFY(d.procedures().pcControl(d));
+        QCOMPARE(ask(d, "MS0"), QByteArray("MS0\r\n>"));
+        QVERIFY(!d.procedures().pcControl(d));
+        QCOMPARE(ask(d, "MS5"), QByteArray("MS5?\r\n>"));
+        QCOMPARE(ask(d, "MS"), QByteArray("MS:0100\r\n>"));
+
+        d.setRunInput(false);
+        QCOMPARE(ask(d, "LI"), QByteArray("LI:0040\r\n>"));
+        d.setRunInput(true);
+        QVERIFY(d.procedures().runInput(d));
+        QCOMPARE(ask(d, "LI"), QByteArray("LI:0000\r\n>"));
     }
 
     // --- the executable ----------------------------------------------------------------------

@@ -1,0 +1,125 @@
+// Start-up: the main window's load handler is the first code of the run. It fixes the data
+// folder, offers the import once, shows the start screen, resets the run state, looks for a
+// drive and leaves the program either connected (status poll running) or showing in the
+// status window that no drive answered.
+#include "main/P55.h"
+
+#include "link/CommandLayer.h"
+#include "link/DriveConnection.h"
+#include "link/DriveIdentity.h"
+#include "link/DriveState.h"
+#include "main/DataFolder.h"
+#include "main/InitialFrame.h"
+#include "main/MainFrame.h"
+#include "main/ParSetupFrmOpt.h"
+#include "main/TerminalFrame.h"
+#include "main/frmImport.h"
+#include "platform/Clock.h"
+#include "platform/CommPort.h"
+
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+namespace quorra {
+
+namespace {
+
+// Every step of the start-up runs even when the one before it failed: a failing step is
+// skipped without a message.
+template <class F>
+void step(F &&f)
+{
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void P55::MDIForm_Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    DriveState &s = drive();
+
+    // 1. The data folder, fixed for the whole run.
+    bool programFolder = false;
+    step([&] { s.DataFolder = DataFolder::current().choose(&programFolder); });
+
+    // 2. The import of an older installation, offered until it has been answered once.
+    if (!programFolder) {
+        step([&] {
+            if (!QFileInfo(s.DataFolder + QStringLiteral("Import")).exists())
+                frmImport::instance().showModal();
+        });
+    }
+
+    // 3, 4. The start screen; the search writes its progress there.
+    s.CommAbortRequested = false;
+    step([] { InitialFrame::instance().show(); });
+
+    // 5-7. Run state, drive state, error boxes.
+    step([this] { InitRunState(); });
+    step([] { ResetDriveState(); });
+    step([] { CommErrorsShow(); });
+
+    // 8. Find the drive.
+    step([] { ScanComPorts(); });
+    step([] { ConnectDrive(false); });
+
+    if (s.DriveConnected) {
+        step([&] { ReadDriveValue(QStringLiteral("VE"), s.ParamVE, 0xFFFFFFFF); });
+        step([&] { ReadDriveValue(QStringLiteral("SS"), s.ParamSS, 0xFFFF); });
+        step([] { ReadDriveIdentity(); });
+        step([&] { GetPositionerName(s.PositionerNameText); });
+        step([] { RefreshDriveStatus(false); });
+        step([] { WaitSeconds(0.01f); });
+        step([] { MainFrame::instance().show(); });
+        step([this] { displayInfo(); });
+        Timer1->start();
+    } else {
+        step([&] {
+            MainFrame &m = MainFrame::instance();
+            m.ErreurMsgText->setPlainText(QStringLiteral("No Serial Communication Found"));
+            m.ErrMsgFrame->setTitle(
+                QStringLiteral("Error message(s) - Click on ? button to open Troubleshooting  window"));
+            m.TBSOpenCmd->setVisible(true);
+            // The status window's reset hides the message frame; the message is meant to
+            // be read, so the frame is shown with it.
+            m.ErrMsgFrame->setVisible(true);
+            m.show();
+        });
+        step([&] {
+            if (s.Port && s.Port->isOpen())
+                s.Port->close();
+        });
+    }
+}
+
+void P55::InitRunState()
+{
+    DriveState &s = drive();
+    setWindowTitle(windowTitle() + kVersion);
+    s.DriveOnline = false;
+    s.SoftwareControl = false;
+    s.LastReadOk = false;
+    s.ParametersModified = false;
+    PortChosenByMenu = false;
+    s.PollRunning = 0;
+    setTermCmd(false);
+    s.DriveIsPositioner = false;
+    // The setup window's variables live in its state object: setting them does not build
+    // the window (it loads when it is first shown, with the link as it is then).
+    ParSetupFrmOpt::State &setup = ParSetupFrmOpt::state();
+    setup.ILIndex = -1;
+    setup.ULIndex = -1;
+    setup.URating = -1;
+    setup.IRating = -1.0f;
+    setup.IdMotorfromVar = 2;
+}
+
+} // namespace quorra
