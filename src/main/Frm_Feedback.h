@@ -4,7 +4,7 @@
 // This is the dialog with its controls; the preselection from the drive and the programming
 // of the feedback come with the feedback dialog's own work. Until then OK is disabled and
 // Cancel closes the dialog.
-#include "main/QuorraForm.h"
+#include "platform/QuorraForm.h"
 #include "ui_Frm_Feedback.h"
 
 namespace quorra {

@@ -6,7 +6,7 @@
 // This is the window with all its controls and the parts of its load that do not depend on
 // the kind of drive; the layout by drive kind, the fault display, the troubleshooting texts
 // and the disconnect consent come with the status window's own work.
-#include "main/QuorraForm.h"
+#include "platform/QuorraForm.h"
 #include "ui_MainFrame.h"
 
 namespace quorra {

@@ -6,7 +6,7 @@
 // This is the window with the controls and variables that the connection, start-up, status
 // poll and disconnection use; its pages, loading, Apply, wizard and refresh come with the
 // setup window's own work, and the operations below do nothing until then.
-#include "main/QuorraForm.h"
+#include "platform/QuorraForm.h"
 #include "ui_ParSetupFrmOpt.h"
 
 #include <QPointer>

@@ -4,7 +4,7 @@
 //
 // This is the panel with its controls and its unload; its refresh and its commands come with
 // the control panels' own work.
-#include "main/QuorraForm.h"
+#include "platform/QuorraForm.h"
 #include "ui_PcCtrlPositionner.h"
 
 namespace quorra {

@@ -2,7 +2,7 @@
 // The ASCII terminal: the command line Command, "Send", "Stop" and the transcript Terminal,
 // the running log of the serial link. Other code appends to the log through AppendText,
 // which keeps the text exactly as written (lines end with "\r\n").
-#include "main/QuorraForm.h"
+#include "platform/QuorraForm.h"
 #include "ui_TerminalFrame.h"
 
 namespace quorra {

@@ -265,6 +265,15 @@ private slots:
         QVERIFY(boxes->boxes.isEmpty());
     }
 
+    void identityReadAtStartUpFillsTheHardwareOptionWindow()
+    {
+        start();
+        HardOptionFrm *options = HardOptionFrm::ifLoaded();
+        QVERIFY(options);
+        QVERIFY(!options->isVisible());   // filled, not shown
+        QCOMPARE(options->SoftVersionTLab->text(), QStringLiteral("2.41"));
+    }
+
     void startUpWithoutADriveShowsItInTheStatusWindow()
     {
         useDrive(nullptr);   // eight silent lines
@@ -865,6 +874,21 @@ private slots:
         QVERIFY(!HardOptionFrm::instance().mdiFrame());
         w.mnuSetupFeedback->trigger();
         QCOMPARE(modalWindows, QStringList({"Frm_Feedback"}));
+    }
+
+    void modalWindowWaitsUntilItIsAnswered()
+    {
+        QuorraForm::setModalResponder(nullptr);
+        drive().DataFolder = tmp->path() + QStringLiteral("/");
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            answered = true;
+            frmImport::instance().Cmd_Cancel->click();
+        });
+        frmImport::instance().showModal();
+        QVERIFY(answered);
+        QVERIFY(!frmImport::isLoaded());
+        QVERIFY(QFileInfo::exists(tmp->path() + QStringLiteral("/Import")));
     }
 
     // ---- losing the link -------------------------------------------------------------------------

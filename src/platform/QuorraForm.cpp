@@ -1,4 +1,4 @@
-#include "main/QuorraForm.h"
+#include "platform/QuorraForm.h"
 
 #include <QCloseEvent>
 #include <QEvent>
