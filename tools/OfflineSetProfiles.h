@@ -1,32 +1,32 @@
 #pragma once
-// The drives behind the thirteen offline parameter sets: their identity words and the
-// values that differ from the image's defaults. The
-// sets in data/ are these images written by the program's own parameter-file writer.
-#include <QByteArray>
-#include <QList>
-#include <QPair>
+// The thirteen offline parameter sets of data/ are the simulator's drive types as the program
+// sees them: each simulated drive is connected over an in-process link, read as a connection
+// reads it, and its image written by the program's own parameter-file writer.
 #include <QString>
 
 namespace quorra::tools {
 
-struct OfflineSetProfile {
-    QString caption;             // the offline menu's caption ("JN2-a")
-    qint32 family = 0;           // "FA"
-    qint32 version = 0;          // "VE": type, firmware version and variant
-    qint32 hardware = 0;         // "HW"
-    // Image values over the defaults, by mnemonic.
-    QList<QPair<QString, qint32>> values;
-};
+// The file name of the offline set of a drive type ("SimulJN2ttl.par" for "JN2-a"); empty for
+// a name that is not in the offline list.
+QString offlineSetFileName(const QString &driveType);
 
-// In menu order.
-const QList<OfflineSetProfile> &offlineSetProfiles();
+// On the connected drive, the reads of a connection that the parameter file depends on: the
+// identity, the whole parameter image, and the feedback words ("FB", "MT", "CA") that decide
+// the SinCos lines of the newer family-2 drives. False, with the reason in *error, when the
+// link was lost (a read the drive refused ends the connection with its box).
+bool readDriveForParameterSet(QString *error = nullptr);
 
-// Puts the shared image in the state of the profile: the defaults of a drive not yet read,
-// the profile's words and values, and the identity decoded from the words.
-void loadOfflineSetProfile(const OfflineSetProfile &profile);
+// Writes the image as the parameter set of the drive type at `path`: the header, with a fixed
+// date so that the sets are reproducible, then every parameter line. With a drive connected
+// the writer refreshes the identity from it, as a save does. False, with the reason in *error,
+// when the file could not be written (an existing file is then left as it was).
+bool writeParameterSet(const QString &driveType, const QString &path, QString *error = nullptr);
 
-// Writes the profile's set into `folder` under its offline file name. False, with the reason
-// in *error, when the file could not be written.
-bool writeOfflineSet(const OfflineSetProfile &profile, const QString &folder, QString *error = nullptr);
+// Puts the program in its start-up state, connects it to an in-process simulated drive of the
+// type (on a fake clock), reads the drive and writes its set into `folder` under its offline
+// file name. The link is closed and the clock put back afterwards; the image stays as read.
+// False, with the reason in *error, for a name without a set or a profile, a lost link or a
+// failed write.
+bool writeOfflineSet(const QString &driveType, const QString &folder, QString *error = nullptr);
 
 } // namespace quorra::tools

@@ -1,8 +1,10 @@
-// Writes the thirteen offline parameter sets into a folder (the repository's data/ folder
-// by default):  make_offline_sets [folder]
+// Writes the thirteen offline parameter sets into a folder (the repository's data/ folder by
+// default):  make_offline_sets [folder]
+// Each set is the image of the simulator's drive type of that name, read over an in-process
+// link and written by the program's parameter-file writer.
 #include "OfflineSetProfiles.h"
 
-#include "link/DriveState.h"
+#include "files/ParameterFile.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
@@ -28,13 +30,13 @@ int main(int argc, char **argv)
         return 1;
     }
     int failures = 0;
-    for (const quorra::tools::OfflineSetProfile &p : quorra::tools::offlineSetProfiles()) {
-        quorra::ResetProgramState();
+    for (const quorra::OfflineParameterSet &set : quorra::offlineParameterSets()) {
+        const QString driveType = QLatin1String(set.caption);
         QString error;
-        if (quorra::tools::writeOfflineSet(p, folder, &error)) {
-            out << "wrote " << p.caption << Qt::endl;
+        if (quorra::tools::writeOfflineSet(driveType, folder, &error)) {
+            out << "wrote " << set.fileName << " (" << driveType << ")" << Qt::endl;
         } else {
-            err << p.caption << ": " << error << Qt::endl;
+            err << driveType << ": " << error << Qt::endl;
             ++failures;
         }
     }

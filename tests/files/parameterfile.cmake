@@ -1,4 +1,5 @@
-# Parameter files; the offline sets are checked against the generator under tools/.
+# Parameter files; the offline sets are checked against the generator under tools/, which reads
+# them from the simulated drive types.
 quorra_add_test(tst_parameterfile
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_parameterfile.cpp
           ${PROJECT_SOURCE_DIR}/tools/OfflineSetProfiles.h ${PROJECT_SOURCE_DIR}/tools/OfflineSetProfiles.cpp

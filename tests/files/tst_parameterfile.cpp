@@ -3,11 +3,13 @@
 #include "files/ParameterFile.h"
 #include "link/ApplicationGroup.h"
 #include "link/CommandLayer.h"
+#include "link/DriveIdentity.h"
 #include "link/DriveState.h"
 #include "link/LinkUi.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "sim/DriveProfile.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
 
@@ -19,6 +21,7 @@
 #include <QtTest>
 
 using namespace quorra;
+using quorra::sim::DriveProfile;
 using quorra::sim::DriveSimulator;
 using quorra::sim::SimPort;
 
@@ -145,6 +148,28 @@ QString labelOf(const QString &line)
         return line.left(4);
     return two;
 }
+
+// The program connected to a simulated drive of one offline type, on a fake clock, for the
+// life of the object.
+struct SimulatedDrive {
+    FakeClock clk;
+    ScopedClock scoped{&clk};
+    DriveSimulator sim;
+    SimPort port{&sim};
+
+    explicit SimulatedDrive(const QString &type) : sim(*DriveProfile::named(type))
+    {
+        port.setSettings("19200,N,8,1");
+        port.open();
+        drive().Port = &port;
+        drive().DriveConnected = true;
+    }
+    ~SimulatedDrive()
+    {
+        drive().Port = nullptr;
+        drive().DriveConnected = false;
+    }
+};
 
 QString tail(bool withIR = false)
 {
@@ -772,58 +797,139 @@ private slots:
                                                     "JN2-a JN2-m JN2-k JN2-p"));
         QCOMPARE(files.at(9), QStringLiteral("SimulJN2ttl.par"));
         QCOMPARE(files.at(2), QStringLiteral("SimulWY1pm.par"));
-        QCOMPARE(tools::offlineSetProfiles().size(), 13);
+        // Every set is made from the simulated drive type of its caption.
+        QCOMPARE(captions, DriveProfile::driveTypeNames());
+        QCOMPARE(tools::offlineSetFileName("JN2-a"), QStringLiteral("SimulJN2ttl.par"));
+        QCOMPARE(tools::offlineSetFileName("JN3-a"), QString());
     }
 
     void committedOfflineSetsAreWhatTheGeneratorWrites_data()
     {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < 13; ++i)
-            QTest::newRow(offlineParameterSets()[i].caption) << i;
+        QTest::addColumn<QString>("type");
+        for (const OfflineParameterSet &s : offlineParameterSets())
+            QTest::newRow(s.caption) << QString::fromLatin1(s.caption);
     }
 
+    // Byte for byte: rerun the offline_parameter_sets target after a change to the simulated
+    // drive types or to the writer.
     void committedOfflineSetsAreWhatTheGeneratorWrites()
     {
-        QFETCH(int, index);
-        const tools::OfflineSetProfile &p = tools::offlineSetProfiles().at(index);
-        QCOMPARE(p.caption, QLatin1String(offlineParameterSets()[index].caption));
+        QFETCH(QString, type);
         QString error;
-        QVERIFY2(tools::writeOfflineSet(p, dir->path(), &error), qPrintable(error));
-        const QString name = QLatin1String(offlineParameterSets()[index].fileName);
+        QVERIFY2(tools::writeOfflineSet(type, dir->path(), &error), qPrintable(error));
+        QVERIFY(boxes->boxes.isEmpty());
+        const QString name = tools::offlineSetFileName(type);
         const QByteArray committed = testfiles::readAll(QStringLiteral(QUORRA_DATA_DIR) + "/" + name);
         QVERIFY2(!committed.isEmpty(), "run the offline_parameter_sets target");
         QCOMPARE(testfiles::readAll(path(name)), committed);
+        // The generator leaves no link behind.
+        QVERIFY(!drive().DriveConnected);
+        QCOMPARE(drive().Port, nullptr);
+    }
+
+    void generatorRefusesALostDriveAndAnUnknownType()
+    {
+        QString error;
+        {
+            SimulatedDrive d("JN1-a");
+            d.sim.faults().rejected.insert("KP");
+            QVERIFY(!tools::readDriveForParameterSet(&error));
+            QVERIFY(!error.isEmpty());
+            QCOMPARE(boxes->texts(), QStringList({"Communication error...\ncode: KP"}));
+        }
+        error.clear();
+        QVERIFY(!tools::writeOfflineSet("JN3-a", dir->path(), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(testfiles::entries(dir->path()), QStringList());
+    }
+
+    void everyDriveTypeRoundTrips_data()
+    {
+        QTest::addColumn<QString>("type");
+        for (const QString &t : DriveProfile::driveTypeNames())
+            QTest::newRow(qPrintable(t)) << t;
+    }
+
+    // The image read from each simulated drive type, written and read back online from the
+    // same drive: every cell the file carries comes back, apart from the status word (it goes
+    // to LoadedFileSS), the command and identity lines the reader skips, and the cells the
+    // reader chooses by flags (RC/RX; TR, KF and VF on type code 2).
+    void everyDriveTypeRoundTrips()
+    {
+        QFETCH(QString, type);
+        SimulatedDrive d(type);
+        QString error;
+        QVERIFY2(tools::readDriveForParameterSet(&error), qPrintable(error));
+        const QMap<QString, qint64> written = snapshot();
+        QVERIFY2(tools::writeParameterSet(type, path("set.par"), &error), qPrintable(error));
+        QStringList lines;
+        QVERIFY(ReadParameterFileLines(path("set.par"), &lines));
+        QVERIFY(lines.size() > 5);
+
+        // A scrambled image, the identity of the same drive, then every line of the file.
+        fillImage();
+        ReadDriveIdentity();
+        QVERIFY(!drive().OfflineMode);
+        drive().ParamFileStatus = 0;
+        for (const QString &line : lines.mid(5)) {
+            const ParamStoreResult r = ApplyParameterLine(line);
+            QVERIFY2(r == ParamStoreResult::Stored || r == ParamStoreResult::Skipped, qPrintable(line));
+            QCOMPARE(drive().ParamFileStatus, quint8(0));
+        }
+        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(drive().DriveConnected);
+
+        QStringList excluded = {"SS", "IP", "IV", "CC", "MU", "MV", "MW", "MI", "FE", "WF", "SN", "PO", "VH", "RC", "RX"};
+        if (drive().DriveTypeCode == 2)
+            excluded << "TR" << "KF" << "VF";
+        int compared = 0;
+        for (const QString &line : lines.mid(5)) {
+            QString m = labelOf(line);
+            m.remove(',');
+            if (excluded.contains(m))
+                continue;
+            ++compared;
+            QVERIFY2(cellValue(m) == written.value(m),
+                     qPrintable(QString("%1 read back as %2, the image held %3")
+                                    .arg(line).arg(cellValue(m)).arg(written.value(m))));
+        }
+        QVERIFY(compared > 30);
+        QCOMPARE(qint64(drive().LoadedFileSS), written.value("SS"));
     }
 
     // An offline set read as the offline mode reads it (the image reset, every line applied)
-    // gives the image it was written from, for every line that the reading takes.
+    // gives the image read from its simulated drive, for every line that the reading takes.
     void offlineSetsLoadIntoTheImage_data()
     {
-        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("passedOver");
-        for (int i = 0; i < 13; ++i) {
+        for (const OfflineParameterSet &s : offlineParameterSets()) {
+            const QString type = QString::fromLatin1(s.caption);
             // The decoded identity is reset while a set is read (type code 0, firmware 0), so
             // a family-0 VF line and the FL line of type code 2 find no store.
             QStringList over;
-            if (i == 5)
-                over << "FL100";
-            else if (offlineParameterSets()[i].caption[2] == '1' && offlineParameterSets()[i].caption[0] == 'J')
-                over << "VF0";
-            QTest::newRow(offlineParameterSets()[i].caption) << i << over;
+            if (type == "JN1-h")
+                over << "FL";
+            else if (type.startsWith("JN1"))
+                over << "VF";
+            QTest::newRow(s.caption) << type << over;
         }
     }
 
     void offlineSetsLoadIntoTheImage()
     {
-        QFETCH(int, index);
+        QFETCH(QString, type);
         QFETCH(QStringList, passedOver);
-        const tools::OfflineSetProfile &p = tools::offlineSetProfiles().at(index);
-        tools::loadOfflineSetProfile(p);
-        const QMap<QString, qint64> image = snapshot();
+        QMap<QString, qint64> image;
+        {
+            SimulatedDrive d(type);
+            QString error;
+            QVERIFY2(tools::readDriveForParameterSet(&error), qPrintable(error));
+            image = snapshot();
+        }
 
         QStringList lines;
-        QVERIFY(ReadParameterFileLines(QStringLiteral(QUORRA_DATA_DIR) + "/" + offlineParameterSets()[index].fileName,
-                                       &lines));
+        QVERIFY(ReadParameterFileLines(QStringLiteral(QUORRA_DATA_DIR) + "/" + tools::offlineSetFileName(type), &lines));
         QCOMPARE(lines.size() > 5, true);
         QVERIFY(lines.at(0).startsWith(";Tormeda Parameters File created on "));
 
@@ -839,12 +945,13 @@ private slots:
             if (r == ParamStoreResult::Stored)
                 stored << line;
             else if (r != ParamStoreResult::Skipped)
-                refused << line;
+                refused << labelOf(line);
         }
         QCOMPARE(refused, passedOver);
-        QCOMPARE(drive().ParamFA, p.family);
-        QCOMPARE(drive().ParamVE, p.version);
-        QCOMPARE(drive().ParamSS, qint32(image.value("SS")));
+        const DriveProfile profile = *DriveProfile::named(type);
+        QCOMPARE(qint64(drive().ParamFA), profile.values.value("FA"));
+        QCOMPARE(qint64(drive().ParamVE), profile.values.value("VE"));
+        QCOMPARE(qint64(drive().ParamSS), image.value("SS"));
         for (const QString &line : stored) {
             QString m = labelOf(line);
             m.remove(',');

@@ -1,6 +1,7 @@
 // The read of the whole parameter image: the order on the wire for each kind of drive, the
 // conversions into the image cells, offline and lost links, and the simulated drive types
 // that the passes run against.
+#include "files/ParameterFile.h"
 #include "files/ReadParameters.h"
 #include "link/CommandLayer.h"
 #include "link/DriveIdentity.h"
@@ -11,7 +12,6 @@
 #include "platform/QtCommPort.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
-#include "OfflineSetProfiles.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -473,20 +473,29 @@ private slots:
     void driveTypesAreTheOfflineList()
     {
         QStringList captions;
-        for (const tools::OfflineSetProfile &p : tools::offlineSetProfiles())
-            captions << p.caption;
+        for (const OfflineParameterSet &set : offlineParameterSets())
+            captions << QLatin1String(set.caption);
         QCOMPARE(DriveProfile::driveTypeNames(), captions);
         QVERIFY(!DriveProfile::named(QStringLiteral("JN3-a")));
     }
 
-    // Online and offline work on the same identity for each drive type.
+    // Online and offline work on the same identity for each drive type: the offline set of
+    // data/, read as the offline mode reads it, has the family and version of the profile.
     void driveTypesHaveTheIdentityOfTheirOfflineSets()
     {
-        for (const tools::OfflineSetProfile &offline : tools::offlineSetProfiles()) {
-            const DriveProfile p = profile(offline.caption);
-            QCOMPARE(p.family, int(offline.family));
-            QCOMPARE(p.values.value(QStringLiteral("FA")), qint64(offline.family));
-            QCOMPARE(p.values.value(QStringLiteral("VE")), qint64(offline.version));
+        for (const OfflineParameterSet &set : offlineParameterSets()) {
+            const DriveProfile p = profile(QLatin1String(set.caption));
+            const QString file = QFINDTESTDATA(QStringLiteral("../../data/") + QLatin1String(set.fileName));
+            QVERIFY2(!file.isEmpty(), set.fileName);
+            QStringList lines;
+            QVERIFY(ReadParameterFileLines(file, &lines));
+            ResetDriveState();
+            drive().OfflineMode = true;
+            ApplyParameterLines(lines);
+            drive().OfflineMode = false;
+            QCOMPARE(p.values.value(QStringLiteral("FA")), qint64(p.family));
+            QCOMPARE(qint64(drive().ParamFA), qint64(p.family));
+            QCOMPARE(qint64(drive().ParamVE), p.values.value(QStringLiteral("VE")));
         }
     }
 
