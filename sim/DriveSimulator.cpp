@@ -1,4 +1,5 @@
 #include "DriveSimulator.h"
+#include "MotionCommands.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -17,6 +18,7 @@ quint32 maskFor(int width) { return width == 16 ? 0xFFFFu : 0xFFFFFFFFu; }
 DriveSimulator::DriveSimulator(const DriveProfile &profile)
 {
     setProfile(profile);
+    installMotionCommands(*this);
 }
 
 // ---------------------------------------------------------------------------------------

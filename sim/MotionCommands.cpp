@@ -189,8 +189,9 @@ qint16 measuredSpeed(DriveSimulator &sim, MotionState &st)
 {
     advance(sim, st);
     const quint32 ss = word(sim, "SS");
+    // With the power stage off the motor stands; a value a test put in "VM" stays.
     if (!(ss & kPowerStage))
-        return 0;
+        return qint16(sim.value(QStringLiteral("VM")));
     const quint32 mn = word(sim, "MN");
     if (mn & kJogPlus)
         return clamp16(double(sim.value(QStringLiteral("JS"))));

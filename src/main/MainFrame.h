@@ -3,37 +3,103 @@
 // drive at a glance (model, picture, address, limits, motion values, fault lamps, inputs and
 // outputs, fault messages and troubleshooting texts).
 //
-// This is the window with all its controls and the parts of its load that do not depend on
-// the kind of drive; the layout by drive kind, the fault display, the troubleshooting texts
-// and the disconnect consent come with the status window's own work.
+// Its behaviour is split by function: the layout by drive kind (MainFrame.cpp), the fault
+// display and fault reset (MainFrame_Faults.cpp), the troubleshooting texts
+// (MainFrame_Troubleshooting.cpp) and the consent to the end of a connection
+// (MainFrame_Disconnect.cpp). The status poll of the main window writes its lamps and values.
 #include "platform/QuorraForm.h"
 #include "ui_MainFrame.h"
 
+#include <QColor>
+
+class QCloseEvent;
+
 namespace quorra {
+
+class Lamp;
 
 class MainFrame : public QuorraForm, public Ui_MainFrame {
     Q_OBJECT
     QUORRA_FORM(MainFrame)
 public:
+    // Lamp colours.
+    static const QColor kLampRed;
+    static const QColor kLampGreen;
+    static const QColor kLampWhite;
+    // Clicks on the drive picture that unlock the terminal button (with a click on Image1).
+    static constexpr qint16 kTerminalUnlockClicks = 5;
+
     MainFrame();
 
-    // Lays the window out for the link state; also called directly after every connection
-    // and by the status-window reset. Hides the start screen.
+    // Lays the window out for the drive now connected (or the look without a drive), loads
+    // the troubleshooting texts, hides the start screen and, with a drive, shows its faults
+    // and starts the status poll. Runs when the window is created; called again after every
+    // connection and by the status-window reset.
     void Form_Load() override;
     // The look without a drive.
     void MainFrmRAZ();
-    // Whether the connection may end; true (nothing to ask yet).
+    // Whether the connection may end: offers to store changed parameters, stops a speed
+    // drive, gives the drive its "DC" setting back and selects address 0. False: cancelled.
     bool WantDisconnect();
-    // The fault display (reads the fault word; force updates it even when unchanged).
+    // The fault display: reads the fault word and, when it changed or `force` is set, shows
+    // it in the lamps and the fault text.
     void SetMesErr(bool force);
     void Image1_Click();
     void DriveImage_Click();
     void DriveImage_DblClick();
     // "Resume": breaks off the connection search.
     void MainFrmResumeBtn_Click();
+    // The window's close: asks WantDisconnect; cancel is set when it refuses, else the port
+    // is closed and the program ends.
+    using QuorraForm::Form_Unload;
+    void Form_Unload(bool &cancel);
 
-    // Clicks and double clicks on the drive picture since the window was created.
+    // "Reset": the drive's fault reset, or a new connection when no drive is connected.
+    void ErrReset_Click();
+    // A click on the fault text gives the focus to "Reset".
+    void ErreurMsgText_Click();
+    // "?" and "Close" of the troubleshooting frame.
+    void TBSOpenCmd_Click();
+    void TBSCloseCmd_Click();
+
+    // Clicks and double clicks on the drive picture since the window was created (stops at
+    // the largest 16-bit value).
     qint16 NombreClicks = 0;
+    // The model caption this window wrote last (families 0 and 1); the setup window writes
+    // it for family 2.
+    QString DriveModelPrefix;
+
+    // A lamp red when `on`, white otherwise.
+    static void setLampRed(Lamp *lamp, bool on);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Shows the troubleshooting section of the connected drive's family from "TBS.dat".
+    void LoadTroubleshootingTexts();
+    // The begin and end markers of the connected drive's section.
+    static void troubleshootingMarkers(QString *begin, QString *end);
+
+    // Layout helpers.
+    void layoutPositioner();
+    void layoutOtherDrive();
+    void layoutFamily2Application();
+    // The lamp pairs of ControlFrm top to bottom; the family-2 application drive has its
+    // capture lamp above the phasing lamp.
+    void arrangeControlLamps(bool captureAbovePhasing);
+    void showPosition();
+    void showCanAddress();
+    void showSerialAddress();
+    void setModel(const QString &caption);
+    // The picture from the data folder when the file is there; else nothing changes.
+    void loadDrivePicture(const QString &fileName);
+    void fitMainWindow();
+
+    // Fault display helpers.
+    void setFaultLamps(qint32 fault);
+    void showFaultTexts(qint32 fault, qint32 extended);
 };
 
 } // namespace quorra

@@ -3,6 +3,7 @@
 #include "link/DriveState.h"
 #include "main/Artwork.h"
 #include "main/MainFrame.h"
+#include "main/TerminalFrame.h"
 #include "platform/QtCommPort.h"
 #include "ui_P55.h"
 
@@ -284,25 +285,6 @@ void P55::setStatusBar1Panel(int index, const QString &text)
 
 // ---- the link's window interface: main window ----------------------------------------------
 
-void P55::DriveDisconnect()
-{
-    // The command layer calls this from inside a failed command, and the disconnection
-    // itself may run commands that fail: a second entry meanwhile does nothing.
-    if (disconnecting_)
-        return;
-    disconnecting_ = true;
-    Timer1->stop();
-    DriveState &s = drive();
-    if (s.Port && s.Port->isOpen())
-        s.Port->close();
-    s.DriveConnected = false;
-    s.DriveOnline = false;
-    showLinkDown();
-    if (MainFrame *status = MainFrame::ifLoaded())
-        status->Lbl_Feedback->clear();
-    disconnecting_ = false;
-}
-
 void P55::showLinkDown()
 {
     mnuSetupConnect->setText(QStringLiteral("Connect..."));
@@ -400,18 +382,6 @@ void P55::closeEvent(QCloseEvent *event)
 
 // ---- hooks of later work ------------------------------------------------------------------
 
-void P55::displayInfo() {}
-void P55::Timer1_Timer() {}
-void P55::MSComm_OnComm() {}
-void P55::mnuSetupConnect_Click() {}
-void P55::mnuFileSParam_Click() {}
-void P55::mnuFileLParam_Click() {}
-void P55::mnuFileReport_Click() {}
-void P55::mnuFileEEPROM_Click() {}
-void P55::mnuFileExit_Click() { close(); }
-void P55::mnuSetupPort_Click(int) {}
-void P55::mnuSetupBaud_Click(int) {}
-void P55::mnuSetupAdr_Click(int) {}
-void P55::mnuExtrasTypeVarSimul_Click(int) {}
+void P55::MSComm_OnComm() { TerminalFrame::instance().ReceiveSerialInput(); }
 
 } // namespace quorra

@@ -162,6 +162,13 @@ private:
     // The terminal's command line back to the prompt ">", the caret after it.
     void setTerminalCommandPrompt();
 
+    // Connection commands: the status window's look without a drive, the port and
+    // baud-rate changes, the check mark of the current port's item.
+    void ResetStatusWindow();
+    bool SelectComPort(qint16 n);
+    bool SelectBaudRate(qint32 k);
+    void CheckPortMenu(bool check);
+
     // The option menus: one word's bit written, read back and shown.
     void setCommandEmulation(qint16 value);
     void setHardwareOption(qint32 bit, bool on, QAction *yes, QAction *no);

@@ -660,6 +660,7 @@ private slots:
         w.mnuBrakeControl->setText(caption);
         QPushButton *button = PcCtrlVarSpeed::instance().DisableBrakeBtn;
         button->setEnabled(!buttonEnabled && !motorRuns);
+        sim->clearReceived(); // the panel's own load reads the drive
 
         w.mnuBrakeControl->trigger();
 
@@ -722,7 +723,9 @@ private slots:
         QCOMPARE(w.mnuSoftCtrl->isChecked(), controlAfter);
         QCOMPARE(PcCtrlVarSpeed::isLoaded() && PcCtrlVarSpeed::instance().isVisible(), panelShown);
         QCOMPARE(s.VarSpeedPanelOpen, panelShown);
-        QVERIFY(wire().isEmpty());   // the switch itself sends nothing
+        // The switch itself writes nothing; the panel it opens only reads.
+        for (const QString &command : wire())
+            QVERIFY2(command.size() == 2, qPrintable(command));
     }
 
     void softwareControlOnAPositionerOpensThePositionerPanel()

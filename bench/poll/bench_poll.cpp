@@ -1,0 +1,228 @@
+// The status poll's tick against drivesim on a pseudo-terminal, throttled to the line rate
+// (10 bits a character), for a positioner and for a speed drive:
+//   - wall time of one tick against the line time of the bytes it exchanges;
+//   - the share of the 500 ms poll period that the tick takes;
+//   - the line rate below which a tick no longer fits in the period (from the bytes of a
+//     tick and the time the program itself adds), checked by running at the lower rates.
+// The program starts as it does for the user (the main window's start-up finds the drive);
+// the poll timer is then stopped and the ticks are run one after the other.
+#include "link/DriveState.h"
+#include "main/DataFolder.h"
+#include "main/MainFrame.h"
+#include "main/P55.h"
+#include "platform/MessageBox.h"
+#include "platform/QtCommPort.h"
+#include "platform/QuorraForm.h"
+#include "TestFolders.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace quorra;
+
+namespace {
+
+constexpr double kPeriodMs = 500.0;
+
+struct Sim {
+    QProcess proc;
+    QString device;
+    bool start(const QStringList &args)
+    {
+        proc.start(QStringLiteral(DRIVESIM_PATH), args);
+        if (!proc.waitForStarted(5000))
+            return false;
+        while (!proc.canReadLine())
+            if (!proc.waitForReadyRead(5000))
+                return false;
+        device = QString::fromLocal8Bit(proc.readLine()).trimmed();
+        return !device.isEmpty();
+    }
+    ~Sim()
+    {
+        proc.terminate();
+        proc.waitForFinished(2000);
+    }
+};
+
+// The real port, counting the characters that cross the line.
+class CountingPort : public CommPort {
+public:
+    QtCommPort port;
+    qint64 written = 0;
+    qint64 read = 0;
+    void setCommPort(int n) override { port.setCommPort(n); }
+    int commPort() const override { return port.commPort(); }
+    void setSettings(const QString &s) override { port.setSettings(s); }
+    QString settings() const override { return port.settings(); }
+    bool open() override { return port.open(); }
+    void close() override { port.close(); }
+    bool isOpen() const override { return port.isOpen(); }
+    void output(const QByteArray &data) override
+    {
+        port.output(data);
+        written += data.size();
+    }
+    QByteArray input(int maxLength) override
+    {
+        const QByteArray got = port.input(maxLength);
+        read += got.size();
+        return got;
+    }
+    int inBufferCount() override { return port.inBufferCount(); }
+    bool waitForInput(int ms) override { return port.waitForInput(ms); }
+    void discardInput() override { port.discardInput(); }
+    void discardOutput() override { port.discardOutput(); }
+    void setRThreshold(int n) override { port.setRThreshold(n); }
+    int rThreshold() const override { return port.rThreshold(); }
+};
+
+struct Result {
+    bool ok = false;
+    int commands = 0;
+    double bytesPerTick = 0;
+    double msPerTick = 0;
+    double lineMsPerTick = 0;
+};
+
+int baudIndex(int baud)
+{
+    const int rates[] = {1200, 2400, 4800, 9600, 19200};
+    return int(std::find(std::begin(rates), std::end(rates), baud) - std::begin(rates));
+}
+
+// "Config.dat": port 1 at the rate, so that the search finds the drive at once.
+void writeConfig(const QString &folder, int baud)
+{
+    QByteArray rec(6, '\0');
+    const qint16 portNumber = 1;
+    const qint32 index = baudIndex(baud);
+    rec[0] = char(portNumber & 0xFF);
+    rec[1] = char((portNumber >> 8) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        rec[2 + i] = char((index >> (8 * i)) & 0xFF);
+    QFile f(folder + QStringLiteral("Config.dat"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(rec);
+}
+
+Result run(const QString &profile, int baud, int ticks, const QString &dataFolder)
+{
+    Result r;
+    Sim sim;
+    if (!sim.start({QStringLiteral("--throttle"), QStringLiteral("--profile"), profile, QStringLiteral("--baud"),
+                    QString::number(baud)}))
+        return r;
+    qputenv("QUORRA_COM1", sim.device.toLocal8Bit());
+    writeConfig(dataFolder, baud);
+
+    ResetProgramState();
+    CountingPort port;
+    drive().Port = &port;
+    P55 &w = P55::instance();
+    w.Timer1->stop();
+    DriveState &s = drive();
+    if (s.DriveConnected) {
+        for (int i = 0; i < 3; ++i)   // the first ticks may still show a changed fault word
+            w.Timer1_Timer();
+        const qint64 out0 = port.written;
+        const qint64 in0 = port.read;
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < ticks; ++i)
+            w.Timer1_Timer();
+        const double wallMs = double(t.nsecsElapsed()) / 1e6;
+        const double bytes = double(port.written - out0 + port.read - in0);
+        r.ok = s.DriveConnected;
+        r.bytesPerTick = bytes / ticks;
+        r.msPerTick = wallMs / ticks;
+        r.lineMsPerTick = r.bytesPerTick * 10.0 * 1000.0 / double(baud);
+    }
+    w.Timer1->stop();
+    P55::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    drive().Port = nullptr;
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTextStream out(stdout);
+    for (int n = 2; n <= 8; ++n)
+        qputenv(QStringLiteral("QUORRA_COM%1").arg(n).toLatin1().constData(),
+                QByteArrayLiteral("/nonexistent/quorra-bench-com") + QByteArray::number(n));
+
+    QTemporaryDir tmp;
+    TestFolders folders;
+    folders.program = tmp.path();
+    folders.common = tmp.path() + QStringLiteral("/common");
+    {
+        QFile marker(tmp.path() + QStringLiteral("/DebugMode.txt"));
+        marker.open(QIODevice::WriteOnly);
+    }
+    DataFolder::setCurrent(&folders);
+    int unexpectedBoxes = 0;
+    setMsgBoxResponder([&](const MsgBoxRecord &box) {
+        ++unexpectedBoxes;
+        out << "  (box: " << QString(box.text).replace(QLatin1Char('\n'), QLatin1Char(' ')) << ")\n";
+        return defaultAnswer(box.buttons);
+    });
+    QuorraForm::setModalResponder([](QuorraForm &form) { form.close(); });
+
+    const int ticks = 20;
+    out << "One status-poll tick over a pseudo-terminal, drivesim throttled (10 bits a character)\n";
+    struct Kind {
+        const char *profile;
+        const char *what;
+    };
+    const Kind kinds[] = {{"JN2-p", "positioner (JN2-p)"}, {"JN1-a", "speed drive (JN1-a)"}};
+    for (const Kind &k : kinds) {
+        const Result r = run(QLatin1String(k.profile), 19200, ticks, tmp.path() + QLatin1Char('/'));
+        if (!r.ok) {
+            out << k.what << ": drivesim could not be reached\n";
+            return 1;
+        }
+        const double overheadMs = std::max(0.0, r.msPerTick - r.lineMsPerTick);
+        const double bitsPerTick = r.bytesPerTick * 10.0;
+        const double minRate = bitsPerTick * 1000.0 / (kPeriodMs - overheadMs);
+        out << QStringLiteral("%1 at 19200 baud: %2 bytes a tick; %3 ms a tick / %4 ms line time = %5; "
+                              "%6 % of the 500 ms period; the tick no longer fits below about %7 baud\n")
+                   .arg(QLatin1String(k.what))
+                   .arg(r.bytesPerTick, 0, 'f', 0)
+                   .arg(r.msPerTick, 0, 'f', 1)
+                   .arg(r.lineMsPerTick, 0, 'f', 1)
+                   .arg(r.msPerTick / r.lineMsPerTick, 0, 'f', 3)
+                   .arg(100.0 * r.msPerTick / kPeriodMs, 0, 'f', 1)
+                   .arg(minRate, 0, 'f', 0);
+        // The lower rates of the drive, measured.
+        for (int baud : {4800, 2400, 1200}) {
+            const Result low = run(QLatin1String(k.profile), baud, 5, tmp.path() + QLatin1Char('/'));
+            if (!low.ok) {
+                out << QStringLiteral("   %1 baud: drive not reached\n").arg(baud);
+                continue;
+            }
+            out << QStringLiteral("   %1 baud: %2 ms a tick (%3 % of the period)%4\n")
+                       .arg(baud)
+                       .arg(low.msPerTick, 0, 'f', 1)
+                       .arg(100.0 * low.msPerTick / kPeriodMs, 0, 'f', 1)
+                       .arg(low.msPerTick > kPeriodMs ? QStringLiteral(": does not fit") : QString());
+        }
+    }
+    if (unexpectedBoxes)
+        out << unexpectedBoxes << " message box(es) during the runs\n";
+    return 0;
+}

@@ -1,0 +1,287 @@
+// The main window's File menu: store the drive's parameters in its EEPROM, load a parameter
+// file and send it to the drive, read the drive's parameters and save them to a file, write
+// the parameters report, and end the program. The windows that the file operations reach
+// (header texts, the setup window's motor list, the windows closed by feedback programming,
+// the status window's layout) are given to them while a command runs.
+#include "main/P55.h"
+
+#include "files/ParameterFileLoad.h"
+#include "files/ParameterFileUi.h"
+#include "files/ParameterSend.h"
+#include "files/ParametersReportWriter.h"
+#include "files/ReadParameters.h"
+#include "link/DriveIdentity.h"
+#include "link/DriveState.h"
+#include "link/ProcedureRunner.h"
+#include "main/ApplicationSetup.h"
+#include "main/HardOptionFrm.h"
+#include "main/MainFrame.h"
+#include "main/PcCtrlPositionner.h"
+#include "main/PcCtrlVarSpeed.h"
+#include "main/PositionerApplication.h"
+#include "motors/MotorCatalogue.h"
+#include "motors/MotorFiles.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "setup/ParSetupFrmOpt.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
+
+namespace quorra {
+
+namespace {
+
+constexpr quint32 kLoadDialogOptions = FileDialogShowHelp | FileDialogPathMustExist | FileDialogFileMustExist;
+constexpr quint32 kSaveDialogOptions =
+    FileDialogOverwritePrompt | FileDialogCreatePrompt | FileDialogNoReadOnlyReturn | FileDialogShowHelp;
+
+// Screen units of the forms: 15 twips to the pixel.
+constexpr int pixels(int twips) { return twips / 15; }
+
+// The windows as the parameter-file operations see them.
+class FileCommandWindows : public ParameterFileUi {
+public:
+    QString driveIdText() override { return MainFrame::instance().DriveID->text(); }
+
+    QString softwareVersionText() override
+    {
+        const QLabel *label = HardOptionFrm::instance().findChild<QLabel *>(QStringLiteral("SoftVersionTLab"));
+        return label ? label->text() : QString();
+    }
+
+    QString motorIdText() override { return ParSetupFrmOpt::instance().GISMMotorIdLab->text(); }
+
+    void unloadDriveWindows(bool positioner) override
+    {
+        ParSetupFrmOpt::unload();
+        ApplicationSetup::unload();
+        if (positioner)
+            PositionerApplication::unload();
+        PcCtrlVarSpeed::unload();
+        if (positioner)
+            PcCtrlPositionner::unload();
+    }
+
+    void layOutStatusWindow(const StatusWindowLayout &l) override
+    {
+        MainFrame &m = MainFrame::instance();
+        m.CtrlPhasingLab->setVisible(l.phasingShown);
+        m.CtrlPhasingShp->setVisible(l.phasingShown);
+        // The window is laid out by its layouts: the heights are kept as the frames' least
+        // heights, and the positions follow from them.
+        if (l.InOutHeight)
+            m.InOut->setMinimumHeight(pixels(*l.InOutHeight));
+        if (l.ControlFrmHeight)
+            m.ControlFrm->setMinimumHeight(pixels(*l.ControlFrmHeight));
+    }
+
+    int motorListCount() override { return ParSetupFrmOpt::instance().SMMListCmbL->count(); }
+
+    int motorListCatalogueLength() override
+    {
+        ParSetupFrmOpt &setup = ParSetupFrmOpt::instance();
+        return qMin<int>(ParSetupFrmOpt::state().CatalogueListCount, setup.SMMListCmbL->count());
+    }
+
+    int motorListItemData(int index) override
+    {
+        return ParSetupFrmOpt::instance().SMMListCmbL->itemData(index).toInt();
+    }
+
+    void MotorReset(bool eraseDriveMotor) override { ParSetupFrmOpt::instance().MotorReset(eraseDriveMotor); }
+
+    void adoptMotor(int index, const MotorRecord &motor) override
+    {
+        ParSetupFrmOpt &setup = ParSetupFrmOpt::instance();
+        const DriveState &s = drive();
+        setup.IdMotorfromVar = 0;
+        setup.SMMListCmbL->setCurrentIndex(index);
+        setup.SMSelectedMotor = qint16(setup.SMMListCmbL->currentIndex());
+        ParSetupFrmOpt::state().CurrentMotorRecord = motor;
+        setup.ShowMotorRecord(motor);
+        setup.GISMMotorIdLab->setText(motorListText(motor.Maker, motor.Model));
+        if (QLabel *poles = setup.findChild<QLabel *>(QStringLiteral("GISMPoleTLab")))
+            poles->setText(QString::number(s.ParamNP));
+        if (QLabel *order = setup.findChild<QLabel *>(QStringLiteral("GISMFOrderTLab")))
+            order->setText(s.ParamPM == 0xAAAA ? QStringLiteral("120°") : QStringLiteral("240°"));
+        setup.IdMotorfromVar = 2;
+    }
+
+    void setEepromChecked(bool on) override
+    {
+        if (P55 *w = P55::ifLoaded())
+            w->mnuFileEEPROM->setChecked(on);
+    }
+};
+
+FileCommandWindows &fileCommandWindows()
+{
+    static FileCommandWindows windows;
+    return windows;
+}
+
+FileDialogRequest parameterFileDialog(FileDialogMode mode, const QString &title, const QString &filter,
+                                      quint32 options)
+{
+    FileDialogRequest r;
+    r.mode = mode;
+    r.title = title;
+    r.filter = filter;
+    r.options = options;
+    r.fileName.clear();   // emptied before each dialog
+    return r;
+}
+
+// The message after a load that was sent to the drive.
+QString loadedMessage()
+{
+    const DriveState &s = drive();
+    const QString loaded = QStringLiteral("Parameters loaded.");
+    if (s.ParamFA == 2) {
+        if (s.FileIZLoaded)
+            return loaded;
+        return loaded + QStringLiteral("\nWarning : Current and speed loop gains will not be correct if the "
+                                       "amplifier rating (current or voltage) has changed.");
+    }
+    return loaded
+        + QStringLiteral("\nWarning : The controller gains will be incompatible if the amplifier current rating "
+                         "has changed.");
+}
+
+bool retryAsked(const QString &text, const QString &title)
+{
+    return MsgBox(text, MsgButtons::RetryCancel, MsgIcon::Exclamation, title) == MsgRetry;
+}
+
+} // namespace
+
+void P55::mnuFileEEPROM_Click()
+{
+    DriveState &s = drive();
+    if (DriveMustBeStopped(true))
+        return;
+    if (s.OfflineMode)
+        return;
+    if (MsgBox(QStringLiteral("Save parameters to EEPROM ?"), MsgButtons::YesNo, MsgIcon::Exclamation) != MsgYes)
+        return;
+    MainFrame::instance().WaitMsgLab->setVisible(true);
+    const bool stored =
+        RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true);
+    if (MainFrame *status = MainFrame::ifLoaded())
+        status->WaitMsgLab->setVisible(false);
+    // The mark says that the drive holds its parameters: only a store that worked earns it.
+    if (stored) {
+        mnuFileEEPROM->setChecked(true);
+        s.ParametersModified = false;
+    }
+}
+
+void P55::mnuFileLParam_Click()
+{
+    ScopedParameterFileUi windows(&fileCommandWindows());
+    DriveState &s = drive();
+    if (DriveMustBeStopped(true))
+        return;
+    for (;;) {
+        const QString path = ShowFileDialog(parameterFileDialog(
+            FileDialogMode::Open, kParametersLoadingTitle, kParameterFilesFilter, kLoadDialogOptions));
+        if (path.isEmpty())
+            return;
+        Timer1->stop();
+        ReadDriveIdentity();
+
+        bool loaded = false;
+        for (;;) {
+            setActiveWindowBusyPointer(true);
+            const quint8 result = LoadParameterFile(path);
+            setActiveWindowBusyPointer(false);
+            if (result == 0) {
+                if (SendParametersToDrive() == 0)
+                    MsgBox(loadedMessage(), MsgButtons::Ok, MsgIcon::Information, kParametersLoadingTitle);
+                s.ParametersModified = false;
+                loaded = true;
+                break;
+            }
+            if (result == 8)
+                break;
+            const QString text = result == 1 ? QStringLiteral("Fatal error : Cannot open file ") + path
+                                             : QStringLiteral("Fatal error : Error occured when reading file ") + path;
+            if (!retryAsked(text, kParametersLoadingTitle))
+                break;
+        }
+
+        RefreshDriveStatus(true);
+        qint32 allPages = 31;
+        ParSetupFrmOpt::instance().RefreshParamInfo(allPages);
+        if (s.DriveIsPositioner)
+            PositionerApplication::instance().RefreshParamsPositioner();
+        if (s.DriveTypeIs3)
+            ApplicationSetup::instance().RefreshParamsApplication();
+        Timer1->start();
+        if (loaded)
+            return;
+    }
+}
+
+void P55::mnuFileSParam_Click()
+{
+    ScopedParameterFileUi windows(&fileCommandWindows());
+    DriveState &s = drive();
+    const QString path = ShowFileDialog(parameterFileDialog(FileDialogMode::Save, kParametersSavingTitle,
+                                                            kParameterFilesFilter, kSaveDialogOptions));
+    if (path.isEmpty())
+        return;
+    // A link lost during the read leaves an image that is not the drive's: nothing is saved.
+    const bool wasConnected = s.DriveConnected;
+    ReadAllDriveParameters();
+    if (wasConnected && !s.DriveConnected)
+        return;
+    for (;;) {
+        const quint8 result = SaveParameterFile(path);
+        if (result == 0) {
+            s.ParametersModified = false;
+            MsgBox(QStringLiteral("Parameters saved."), MsgButtons::Ok, MsgIcon::Information, kParametersSavingTitle);
+            return;
+        }
+        const QString text = result == 1 ? QStringLiteral("Fatal error : Cannot open file ") + path
+                                         : QStringLiteral("Fatal error : Cannot save file ") + path;
+        if (!retryAsked(text, kParametersSavingTitle))
+            return;
+    }
+}
+
+void P55::mnuFileReport_Click()
+{
+    ScopedParameterFileUi windows(&fileCommandWindows());
+    const QString path = ShowFileDialog(parameterFileDialog(FileDialogMode::Save, kParametersReportTitle,
+                                                            kReportFilesFilter, kSaveDialogOptions));
+    if (path.isEmpty())
+        return;
+    Timer1->stop();
+    qint32 allPages = 31;
+    ParSetupFrmOpt::instance().RefreshParamInfo(allPages);
+    for (;;) {
+        setActiveWindowBusyPointer(true);
+        // Without a report writer no file is made, and the command says so.
+        const ParametersReportWriter writer = parametersReportWriter();
+        const quint8 result = writer ? writer(path) : quint8(1);
+        setActiveWindowBusyPointer(false);
+        if (result == 0) {
+            MsgBox(QStringLiteral("Parameters report creation done."), MsgButtons::Ok, MsgIcon::Information,
+                   kParametersReportTitle);
+            break;
+        }
+        const QString text = result == 1 ? QStringLiteral("Fatal error : Cannot open file ") + path
+                                         : QStringLiteral("Fatal error : Cannot create file ") + path;
+        if (!retryAsked(text, kParametersReportTitle))
+            break;
+    }
+    Timer1->start();
+}
+
+void P55::mnuFileExit_Click() { close(); }
+
+} // namespace quorra

@@ -1,0 +1,213 @@
+#pragma once
+// The setup window: six pages in the tab control ParSetupSSTab (containers Setup_1 to
+// Setup_6: general information, servo motor, current limit, speed limit, encoder output,
+// servo loop), the wizard buttons along the bottom, the two "Advanced Functions" lists and
+// the window's variables, which survive closing and reopening it (state()).
+//
+// Its loading (Form_Load) decides between the set-up of the drive on line (also in offline
+// mode, on the loaded parameter set) and the editing of the user motors without a drive,
+// lays the pages out for the drive's family, kind and firmware, and ends with the refresh of
+// all pages from the drive (RefreshParamInfo). The behaviour is split over a few files by
+// function: _Load (loading and layout), _Refresh (refresh and gains), _Motor (the motor
+// list and page), _Limits (the current-range lists).
+#include "platform/QuorraForm.h"
+#include "motors/MotorRecord.h"
+#include "motors/UserMotorRecord.h"
+#include "setup/ui_ParSetupFrmOpt.h"
+
+#include <QPointer>
+#include <array>
+
+class QComboBox;
+class QScrollBar;
+
+namespace quorra {
+
+class ParSetupFrmOpt : public QuorraForm, public Ui_ParSetupFrmOpt {
+    Q_OBJECT
+    QUORRA_FORM(ParSetupFrmOpt)
+public:
+    // Variables that outlive the window's widgets.
+    struct State {
+        // ---- public variables ----
+        QPointer<QWidget> SMSelectedFrame;   // frame of the motor-page function shown
+        quint8 SMSelectedItem = 0;           // 0 none, 3 motor parameters, 1-7 the functions
+        qint16 SMSelectedMotor = -1;         // list index taken over; -1 none; -2 unlisted motor
+        float rAvPhase = 0.0f, rKt = 0.0f, rL = 0.0f, rIstallMot = 0.0f;
+        qint32 rNpoles = 0, rVitMaxMot = 0;
+        float v_InductanceSV = 0.0f;
+        qint32 v_KZ1SV = 0, v_KZ2SV = 0, v_KY1SV = 0, v_KY2SV = 0;
+        qint32 v_AFSV = 0;
+        qint32 v_ResCodSV = 0;
+        float IRating = -1.0f;               // A; 0 no rating; -1 not chosen
+        qint16 URating = -1;                 // 1 230 V, 2 400 V, -1 not chosen
+        qint16 ILIndex = -1, ULIndex = -1;
+        bool WizardActivated = false;
+        bool NewMotorActivated = false;
+        bool MotorChanger = false;
+        quint8 IdMotorfromVar = 2;           // 0 ignored, 1 set by the program, 2 by the user
+        bool CTNPClickConfirm = true;
+        bool MoteurNonSauve = false;
+        bool ParamMoteurModifies = false;
+        bool ParamCatalogueEnvoyes = false;
+        bool MouseClick = false;
+        bool SLGainsSend = true;
+        // ---- the window's own ----
+        QPointer<QWidget> SLSelectedFrame;
+        quint8 SLSelectedItem = 0;
+        quint8 SMAdvItemCount = 0;
+        quint8 SLAdvItemCount = 0;
+        qint16 WizardStep = 0;
+        bool UserMotorSelected = false;
+        std::array<double, 10> GainSliderLastValues{};  // remembered position of each gain slider
+        bool ControllerClickRefresh = true;  // a controller-type click refreshes the servo loop page
+        bool RangeComboBusy = false;
+        qint16 MaxOutputResolution = 0;
+        qint16 MaxZeroPulseShift = 0;
+        // ---- values the window publishes ----
+        QString DriveModelName;              // the model-name prefix of the drive
+        float KZ1Factor = 19.0f, KZ2Factor = 19.0f, KY1Factor = 36.0f, KY2Factor = 36.0f;
+        qint32 MaxPolePairs = 12;
+        // ---- the motor lists ----
+        qint16 CatalogueListCount = 0;       // catalogue motors at the top of SMMListCmbL
+        qint16 Catalogue230Count = 0, Catalogue400Count = 0;
+        qint16 CatalogueGroup3Count = 0, CatalogueGroup4Count = 0;
+        qint32 MotorIndexFound = -1;
+        qint16 UserMotorCount = 0;
+        MotorRecord CurrentMotorRecord;
+        MotorRecord SelectedMotorRecord;
+        UserMotorRecord UserMotorBuffer;
+    };
+    static State &state();
+
+    ParSetupFrmOpt();
+
+    // The public variables, as members of the window (they live in state()).
+    QPointer<QWidget> &SMSelectedFrame = state().SMSelectedFrame;
+    quint8 &SMSelectedItem = state().SMSelectedItem;
+    qint16 &SMSelectedMotor = state().SMSelectedMotor;
+    float &rAvPhase = state().rAvPhase;
+    float &rKt = state().rKt;
+    float &rL = state().rL;
+    float &rIstallMot = state().rIstallMot;
+    qint32 &rNpoles = state().rNpoles;
+    qint32 &rVitMaxMot = state().rVitMaxMot;
+    float &v_InductanceSV = state().v_InductanceSV;
+    qint32 &v_KZ1SV = state().v_KZ1SV;
+    qint32 &v_KZ2SV = state().v_KZ2SV;
+    qint32 &v_KY1SV = state().v_KY1SV;
+    qint32 &v_KY2SV = state().v_KY2SV;
+    qint32 &v_AFSV = state().v_AFSV;
+    qint32 &v_ResCodSV = state().v_ResCodSV;
+    float &IRating = state().IRating;
+    qint16 &URating = state().URating;
+    qint16 &ILIndex = state().ILIndex;
+    qint16 &ULIndex = state().ULIndex;
+    bool &WizardActivated = state().WizardActivated;
+    bool &NewMotorActivated = state().NewMotorActivated;
+    bool &MotorChanger = state().MotorChanger;
+    quint8 &IdMotorfromVar = state().IdMotorfromVar;
+    bool &CTNPClickConfirm = state().CTNPClickConfirm;
+    bool &MoteurNonSauve = state().MoteurNonSauve;
+    bool &ParamMoteurModifies = state().ParamMoteurModifies;
+    bool &ParamCatalogueEnvoyes = state().ParamCatalogueEnvoyes;
+    bool &MouseClick = state().MouseClick;
+    bool &SLGainsSend = state().SLGainsSend;
+
+    // Control arrays (index as on the form; Setup[0] unused).
+    std::array<QWidget *, 7> Setup{};
+    std::array<QGroupBox *, 3> MotorListFrm{};
+    std::array<QLineEdit *, 10> MListTxt{};
+    std::array<QLabel *, 10> MListLab{};
+    std::array<QLabel *, 2> SMMICatalogMsg{};
+    std::array<QGroupBox *, 2> SLAFCPGainsFrm{};
+    std::array<QLabel *, 10> SLAFCPGainsLab{};
+    std::array<QLineEdit *, 10> SLAFCPGainsTxt{};
+    std::array<QScrollBar *, 10> SLAFCPGainsHScrl{};
+
+    // ---- loading and refresh ----
+    void Form_Load() override;
+    void Form_Unload() override;
+    // pageMask: 1 Servo Motor, 2 Current Limit, 4 Speed Limit, 8 Encoder Output,
+    // 16 Servo Loop, 31 all five; other bits are ignored. Not changed.
+    void RefreshParamInfo(qint32 &pageMask);
+    // Reads the speed-controller gains and shows them in the ten gain rows.
+    void ShowControllerGains();
+
+    // ---- window modes ----
+    void Re_InitWizard();
+    void LeaveWizardMode();
+    void StartWzrdcmd_Click();
+    void ParSetNextCmd_Click();
+    void ParSetCancelCmd_Click();
+    void ParSetCloseCmd_Click();
+    void ParSetupSSTab_Click(qint16 previousTab);
+
+    // ---- motor list and motor page ----
+    void LoadCatalogueMotor();
+    void LoadUserMotor();
+    void ListUserMotors();
+    void SMMListCmbL_click();
+    void ShowMotorRecord(const MotorRecord &motor);
+    bool MotorConsistensy();
+    void MotorReset(bool &eraseDriveMotor);
+    void MotorResetHC();
+    void MParamLock(bool &yesNo);
+    void MParamEnable(bool &yesNo);
+    void LockMotorListFields(bool &lock);
+    void FeedBackSensorInit(qint16 &sensorCode);
+    bool CLoopCalculate();
+    void CFLeadCalcCmd_Click();
+
+    // ---- current limit page: the drive range ----
+    void CLimURatdCmb_Click();
+    void CLimIMaxCmb_Click();
+    bool ApplyCurrentLimits();
+
+    // The entry key of an "Advanced Functions" list ("MUListShow", "CtrlParam", ...).
+    static QString listKey(const QComboBox *list, int index);
+
+private:
+    // Loading, by page (Part of _Load).
+    void closeOpenFunctions();
+    void loadOnline();
+    void loadUserMotorEditing();
+    void layoutMotorFeedback();
+    void layoutFamily2Rating();
+    void layoutPhaseLeadFamilies();
+    void layoutCurrentLimitPage();
+    void layoutSpeedLimitPage();
+    void layoutEncoderOutputPage();
+    void layoutCoggingFrame();
+    void layoutAutoTuningFrame();
+    void layoutGainRows();
+    void centreOnScreen();
+
+    // Refresh, by page (_Refresh).
+    void refreshServoMotor();
+    void refreshFeedbackOffset();
+    void refreshCurrentLimit();
+    void refreshSpeedLimit();
+    void refreshEncoderOutput();
+    void refreshServoLoop();
+    void showDivisionRatio(qint32 resolution);
+    // scalingGain: row 5 shows "KG" instead of "KE".
+    void fillGainRow(int row, qint32 driveValue, bool scalingGain = false);
+
+    // Handlers connected in the constructor.
+    void connectHandlers();
+    void temperatureSensorClicked(bool ctp);
+    void controllerTypeClicked(const char *mnemonic);
+    void autoTuneIntervalClicked(int code);
+    void controllerIntervalClicked(int code);
+
+    // "Advanced Functions" lists and other lists.
+    static void setListText(QComboBox *list, const QString &text);
+    static void insertListEntry(QComboBox *list, int position, const QString &key, const QString &text);
+    static void addSortedItem(QComboBox *list, const QString &text, int data);
+    void restoreDesignRangeList();
+
+    int lastTab_ = 0;
+};
+
+} // namespace quorra

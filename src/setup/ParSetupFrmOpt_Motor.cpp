@@ -1,0 +1,623 @@
+// The motor list and the motor page of the setup window: filling the list from the motor
+// files, showing a motor, checking a user motor against the drive, and clearing, locking
+// and laying out the page's fields.
+//
+// The calculations of the current loop and of the phase lead come with the motor page's
+// own work: here CLoopCalculate makes its drive read and computes nothing, and the phase-
+// lead "Calculate" does nothing yet.
+#include "setup/ParSetupFrmOpt.h"
+
+#include "link/CommandLayer.h"
+#include "link/DriveState.h"
+#include "link/NumericChecks.h"
+#include "link/ProcedureRunner.h"
+#include "motors/MotorCatalogue.h"
+#include "motors/MotorCompatibility.h"
+#include "motors/MotorFiles.h"
+#include "motors/UserMotorFile.h"
+#include "platform/MessageBox.h"
+#include "platform/Numbers.h"
+#include "setup/SetupLayout.h"
+#include "setup/SetupUi.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace quorra {
+
+namespace {
+
+// Error numbers of the file errors the motor-list readers report.
+qint32 fileErrorNumber(MotorFileStatus status)
+{
+    switch (status) {
+    case MotorFileStatus::Missing: return 53;     // file not found
+    case MotorFileStatus::Truncated: return 62;   // input past end of file
+    default: return 57;                           // device I/O error
+    }
+}
+
+void reportFileError(MotorFileStatus status)
+{
+    ShowErrorBox(QStringLiteral("Data File not found"), fileErrorNumber(status));
+}
+
+// The user motor as a catalogue motor.
+MotorRecord copyMotorRecord(const UserMotorRecord &u)
+{
+    MotorRecord m;
+    m.Identifier = u.Identifier;
+    m.PolePairs = u.PolePairs;
+    m.PhaseOrder = u.PhaseOrder;
+    m.VoltageClass = u.VoltageClass;
+    m.Maker = fixedWidthText(u.Maker, MotorRecord::MakerWidth);
+    m.Model = fixedWidthText(u.Model, MotorRecord::ModelWidth);
+    m.SensorOffset = u.SensorOffset;
+    m.Inductance = u.Inductance;
+    m.TorqueConstant = u.TorqueConstant;
+    m.Inertia = u.Inertia;
+    m.RatedSpeed = u.RatedSpeed;
+    m.MaxSpeed = u.MaxSpeed;
+    m.PeakCurrent = u.PeakCurrent;
+    m.StallCurrent = u.StallCurrent;
+    m.Reserved1 = u.Reserved1;
+    m.Reserved2 = u.Reserved2;
+    m.KZ1Factor = u.KZ1Factor;
+    m.KZ2Factor = u.KZ2Factor;
+    m.KY1Factor = u.KY1Factor;
+    m.KY2Factor = u.KY2Factor;
+    m.ThermalSensor = u.ThermalSensor;
+    m.SensorCode = u.SensorCode;
+    m.HESOffset = u.HESOffset;
+    m.Resolution = u.Resolution;
+    m.ZeroMarkPitch = u.ZeroMarkPitch;
+    return m;
+}
+
+// A drive whose motors are chosen by their sensor code.
+bool isEncoderFamily(const DriveState &s) { return s.ParamFA == 1 || (isNewerFamily2(s) && s.ParamFB != 0); }
+
+QString plainNumber(float v) { return formatPattern(v, QString()); }
+
+} // namespace
+
+// ---- the motor list ---------------------------------------------------------------------
+
+void ParSetupFrmOpt::LoadCatalogueMotor()
+{
+    Handler guard(this);
+    State &st = state();
+    DriveState &s = drive();
+
+    QString error;
+    if (ensureMotorCatalogue(&error) == CatalogueWriteResult::Failed) {
+        reportFileError(MotorFileStatus::Unreadable);
+        return;
+    }
+    st.MotorIndexFound = -1;
+    ReadDriveValue(QStringLiteral("ID"), s.ParamID, 0xFFFF);
+    const qint32 wanted = motorIdentifierOf(s.ParamID);
+
+    CatalogueHeader header;
+    const MotorFileStatus headerStatus = readCatalogueHeader(&header);
+    if (headerStatus == MotorFileStatus::Truncated)
+        return;   // the file ends before its header: nothing to list
+    if (headerStatus != MotorFileStatus::Ok) {
+        reportFileError(headerStatus);
+        return;
+    }
+    if (!header.usable())
+        return;
+    st.Catalogue230Count = header.Catalogue230Count;
+    st.Catalogue400Count = header.Catalogue400Count;
+    st.CatalogueGroup3Count = header.CatalogueGroup3Count;
+    st.CatalogueGroup4Count = header.CatalogueGroup4Count;
+
+    if (isNewerFamily2(s))
+        ReadDriveValue(QStringLiteral("FB"), s.ParamFB, 0xFFFF);
+    if (isEncoderFamily(s))
+        ReadDriveValue(QStringLiteral("CA"), s.ParamCA, 0xFFFF);
+
+    const CatalogueListing listing = listCatalogueMotors(FeedbackProfile::fromDrive(), wanted);
+    for (const MotorListRow &row : listing.rows)
+        addSortedItem(SMMListCmbL, row.text, row.recordNumber);
+    if (listing.lastRecordRead)
+        st.CurrentMotorRecord = *listing.lastRecordRead;
+    st.CatalogueListCount = qint16(SMMListCmbL->count());
+    if (listing.status != MotorFileStatus::Ok) {
+        reportFileError(listing.status);
+        return;
+    }
+    st.MotorIndexFound = listing.MotorIndexFound;
+    if (st.MotorIndexFound >= 0) {
+        const int index = SMMListCmbL->findData(st.MotorIndexFound);
+        if (index >= 0) {
+            st.IdMotorfromVar = 1;
+            SMMListCmbL->setCurrentIndex(index);
+            GISMMotorIdLab->setText(SMMListCmbL->currentText());
+            st.IdMotorfromVar = 2;
+        }
+    }
+}
+
+void ParSetupFrmOpt::LoadUserMotor()
+{
+    Handler guard(this);
+    State &st = state();
+    DriveState &s = drive();
+    if (!QFileInfo::exists(userMotorFilePath()))
+        return;
+
+    st.MotorIndexFound = -1;
+    ReadDriveValue(QStringLiteral("ID"), s.ParamID, 0xFFFF);
+    const qint32 wanted = motorIdentifierOf(s.ParamID);
+    const UserMotorListing listing = listUserMotors(FeedbackProfile::fromDrive(), wanted);
+    for (const MotorListRow &row : listing.rows)
+        addSortedItem(SMMListCmbL, row.text, row.recordNumber);
+    if (listing.lastRecordRead)
+        st.UserMotorBuffer = *listing.lastRecordRead;
+    if (listing.status != MotorFileStatus::Ok) {
+        reportFileError(listing.status);
+        return;
+    }
+    st.MotorIndexFound = listing.MotorIndexFound;
+
+    if (st.SMSelectedMotor == -2) {
+        GISMMotorIdLab->setText(QStringLiteral("User Motor"));
+    } else if (st.MotorIndexFound == -1 && SMMListCmbL->currentIndex() < 0) {
+        bool keepDriveMotor = false;
+        MotorReset(keepDriveMotor);
+        if (wanted != 0)
+            MsgBox(QStringLiteral("Selected motor unknown !"), MsgButtons::Ok, MsgIcon::Exclamation);
+    } else if (st.MotorIndexFound >= 0) {
+        for (int i = st.CatalogueListCount; i < SMMListCmbL->count(); ++i) {
+            if (SMMListCmbL->itemData(i).toInt() != st.MotorIndexFound)
+                continue;
+            const MotorFileStatus read = readUserMotor(st.MotorIndexFound, &st.UserMotorBuffer);
+            if (read != MotorFileStatus::Ok) {
+                reportFileError(read);
+                return;
+            }
+            if (MotorConsistensy()) {
+                st.IdMotorfromVar = 1;
+                SMMListCmbL->setCurrentIndex(i);
+                GISMMotorIdLab->setText(SMMListCmbL->currentText());
+                st.IdMotorfromVar = 2;
+            }
+            break;
+        }
+    }
+}
+
+void ParSetupFrmOpt::ListUserMotors()
+{
+    Handler guard(this);
+    State &st = state();
+    if (!QFileInfo::exists(userMotorFilePath()))
+        return;
+    const UserMotorListing listing = listAllUserMotors();
+    for (const MotorListRow &row : listing.rows)
+        addSortedItem(SMMListCmbL, row.text, row.recordNumber);
+    if (listing.lastRecordRead)
+        st.UserMotorBuffer = *listing.lastRecordRead;
+    if (listing.status != MotorFileStatus::Ok) {
+        st.UserMotorCount = 0;
+        reportFileError(listing.status);
+        return;
+    }
+    st.UserMotorCount = qint16(listing.recordsRead);
+}
+
+void ParSetupFrmOpt::SMMListCmbL_click()
+{
+    Handler guard(this);
+    State &st = state();
+    const DriveState &s = drive();
+
+    if (st.SMSelectedItem == 5) {
+        SMMICatalogMsg[1]->setVisible(false);
+        ParSetNextCmd->setEnabled(true);
+        bool unlock = false;
+        LockMotorListFields(unlock);
+        MotorListFrm[1]->setVisible(true);
+        st.SMSelectedFrame = MotorListFrm[1];
+    } else if (st.SMSelectedItem == 6) {
+        MParamFrm->setVisible(true);
+        ParSetApplyCmd->setEnabled(true);
+    }
+    const int index = SMMListCmbL->currentIndex();
+    if (st.IdMotorfromVar == 0 || index < 0)
+        return;
+
+    // The catalogue motors are the first entries of the list; the user motors follow.
+    const int record = SMMListCmbL->itemData(index).toInt();
+    const bool catalogue = s.DriveOnline && index < st.CatalogueListCount;
+    MotorFileStatus status = MotorFileStatus::Ok;
+    if (catalogue) {
+        status = readCatalogueMotor(record, &st.SelectedMotorRecord);
+    } else {
+        UserMotorRecord u;
+        status = readUserMotor(record, &u);
+        if (status == MotorFileStatus::Ok)
+            st.SelectedMotorRecord = copyMotorRecord(u);
+    }
+    if (status != MotorFileStatus::Ok) {
+        reportFileError(status);
+        return;
+    }
+    if (st.SelectedMotorRecord.Identifier == -1)
+        return;
+    ShowMotorRecord(st.SelectedMotorRecord);
+    if (!st.WizardActivated) {
+        st.ParamMoteurModifies = false;
+        st.ParamCatalogueEnvoyes = false;
+    }
+}
+
+void ParSetupFrmOpt::ShowMotorRecord(const MotorRecord &m)
+{
+    Handler guard(this);
+    State &st = state();
+    DriveState &s = drive();
+
+    s.ParamPM = m.PhaseOrder;
+    s.MotorTorqueConstant = m.TorqueConstant;
+    s.MotorInductance = m.Inductance;
+    st.v_InductanceSV = m.Inductance;
+    s.MotorMaxSpeed = m.MaxSpeed;
+    s.MotorStallCurrent = m.StallCurrent;
+
+    const QString twoDecimals = QStringLiteral("0.0#");
+    MListTxt[0]->setText(QString::number(m.MaxSpeed));
+    MListTxt[1]->setText(QString::number(m.RatedSpeed));
+    MListTxt[2]->setText(formatPattern(m.PeakCurrent, twoDecimals));
+    MListTxt[3]->setText(formatPattern(m.StallCurrent, twoDecimals));
+    MListTxt[4]->setText(formatPattern(m.TorqueConstant, twoDecimals));
+    MListTxt[5]->setText(formatPattern(m.Inertia, QStringLiteral("0.0##")));
+    MListTxt[6]->setText(formatPattern(m.Inductance, twoDecimals));
+
+    SMCLInductTxt->setText(MListTxt[6]->text());
+    CFLeadInductTxt->setText(MListTxt[6]->text());
+    CFLeadTorqCstTxt->setText(MListTxt[4]->text());
+    CFLeadStallCTxt->setText(MListTxt[3]->text());
+    CFLeadMaxSpTxt->setText(MListTxt[0]->text());
+    CFLeadCalcCmd_Click();
+
+    MListTxt[7]->setText(QString::number(m.Identifier % UserMotorRecord::IdentifierBase));
+    const QString maker = trimTrailingBlanks(m.Maker);
+    const int index = SMMListCmbL->currentIndex();
+    const bool catalogueEntry = index >= 0 && index < st.CatalogueListCount && s.DriveOnline;
+    MListTxt[8]->setText(catalogueEntry ? maker : maker.mid(1));
+    MListTxt[9]->setText(trimTrailingBlanks(m.Model));
+
+    st.CTNPClickConfirm = false;
+    if (m.ThermalSensor != 0) {
+        SMCTPBtn->setChecked(true);
+        SMMPCTPBtn->setChecked(true);
+    } else {
+        SMCTNBtn->setChecked(true);
+        SMMPCTNBtn->setChecked(true);
+    }
+    st.CTNPClickConfirm = true;
+
+    MParamGPoleTxt->setText(QString::number(m.PolePairs));
+    CFLeadPoleTxt->setText(QString::number(m.PolePairs));
+    (m.PhaseOrder == 43690 ? MParamGFOrder1Opt : MParamGFOrder2Opt)->setChecked(true);
+
+    const qint32 offset = toInt32HalfEven(m.SensorOffset);
+    auto showWiring = [this](bool reversed) {
+        MPFBROWiringChk->setChecked(reversed);
+        GISMROWiringLab->setText(reversed ? QStringLiteral("Reversed Wiring") : QStringLiteral("Direct Wiring"));
+    };
+
+    if (!s.DriveOnline) {
+        showWiring(false);
+        s.ParamFA = m.SensorCode == -1 ? 2 : 1;
+        s.ParamCA = m.SensorCode;
+        s.ParamNP = m.PolePairs;
+        try {
+            s.ParamCL = PhaseAngleToRaw(static_cast<float>(offset & 0x7FFF), s.ParamNP);
+        } catch (const std::exception &) {
+            s.ParamCL = 0;   // a record without pole pairs has no offset code
+        }
+        const bool reversed = offset & ~0x7FFF;
+        if (reversed)
+            s.ParamCL |= qint32(0xFFFF8000u);
+        showWiring(reversed);
+        s.ParamCH = m.HESOffset;
+        s.ParamRX = m.Resolution;
+        s.ParamZN = m.ZeroMarkPitch & 0xFF;
+        qint16 code = m.SensorCode;
+        FeedBackSensorInit(code);
+        return;
+    }
+
+    auto encoderOffset = [&] {
+        MPFBResolTxt->setText(QString::number(m.Resolution));
+        MPFBZeroMarkPTxt->setText(QString::number(m.ZeroMarkPitch & 0xFF));
+        ReadDriveValue(QStringLiteral("CA"), s.ParamCA, 0xFFFF);
+        switch (s.ParamCA & 0xFF) {
+        case 1: case 2: case 17: case 18:
+            MPFBResOffsTxt->setText(QString::number(roundHalfEven(RawToPhaseAngle(m.HESOffset, m.PolePairs))));
+            break;
+        case 20: case 24:
+            if (offset <= 0x7FFF) {
+                MPFBROWiringChk->setChecked(false);
+                MPFBResOffsTxt->setText(plainNumber(m.SensorOffset));
+            } else {
+                MPFBROWiringChk->setChecked(true);
+                MPFBResOffsTxt->setText(QString::number(offset & 0x7FFF));
+            }
+            break;
+        default:
+            break;
+        }
+    };
+    if (s.ParamFA == 1) {
+        encoderOffset();
+        return;
+    }
+    if (isNewerFamily2(s) && s.ParamFB != 0)
+        encoderOffset();
+    else
+        MPFBResOffsTxt->setText(plainNumber(m.SensorOffset));
+    st.KZ1Factor = m.KZ1Factor;
+    st.KZ2Factor = m.KZ2Factor;
+    st.KY1Factor = m.KY1Factor;
+    st.KY2Factor = m.KY2Factor;
+    CLoopCalculate();
+}
+
+bool ParSetupFrmOpt::MotorConsistensy()
+{
+    Handler guard(this);
+    State &st = state();
+    DriveState &s = drive();
+    const UserMotorRecord &u = st.UserMotorBuffer;
+
+    auto consistent = [&]() -> bool {
+        ReadDriveValue(QStringLiteral("FA"), s.ParamFA, 0xFFFF);
+        ReadDriveValue(QStringLiteral("NP"), s.ParamNP, 0xFFFF);
+        if (s.ParamNP != u.PolePairs)
+            return false;
+        ReadDriveValue(QStringLiteral("PM"), s.ParamPM, 0xFFFF);
+        if (s.ParamPM != u.PhaseOrder)
+            return false;
+        auto angleCode = [](float degrees, qint32 polePairs) -> qint32 {
+            try {
+                return PhaseAngleToRaw(degrees, polePairs);
+            } catch (const std::exception &) {
+                return -1;   // no code: never equal to a drive word
+            }
+        };
+        if (isEncoderFamily(s)) {
+            ReadDriveValue(QStringLiteral("CA"), s.ParamCA, 0xFFFF);
+            if (s.ParamCA != qint32(u.SensorCode))
+                return false;
+            switch (s.ParamCA & 0xFF) {
+            case 1: case 2: case 17: case 18:
+                ReadDriveValue(QStringLiteral("CH"), s.ParamCH, 0xFFFF);
+                if (s.ParamCH != (u.HESOffset & 0xFFFF))
+                    return false;
+                break;
+            case 20: case 24: {
+                ReadDriveValue(QStringLiteral("CL"), s.ParamCL, 0xFFFF);
+                const qint32 code = angleCode(static_cast<float>(toInt32HalfEven(u.SensorOffset) & 0x7FFF), u.PolePairs);
+                if (code < 0 || (s.ParamCL & 0x7FFF) != (code & 0x7FFF))
+                    return false;
+                break;
+            }
+            default:
+                break;
+            }
+            if (s.ParamFA == 1) {
+                ReadDriveValue(QStringLiteral("RC"), s.ParamRX, 0xFFFFFFFF);
+                return s.ParamRX == u.Resolution;
+            }
+            ReadDriveValue(QStringLiteral("RX"), s.ParamRX, 0xFFFFFFFF);
+            return s.ParamRX == u.Resolution;
+        }
+        ReadDriveValue(QStringLiteral("CL"), s.ParamCL, 0xFFFF);
+        if (s.ParamCL != angleCode(u.SensorOffset, u.PolePairs))
+            return false;
+        if (s.ParamFA == 2) {
+            double e = static_cast<double>(u.Inductance) * st.IRating;
+            if (st.URating == 2)
+                e /= std::sqrt(3.0);
+            const std::pair<const char *, float> gains[] = {
+                {"KZ1", u.KZ1Factor}, {"KZ2", u.KZ2Factor}, {"KY1", u.KY1Factor}, {"KY2", u.KY2Factor}};
+            qint32 *cells[] = {&s.ParamKZ1, &s.ParamKZ2, &s.ParamKY1, &s.ParamKY2};
+            for (int i = 0; i < 4; ++i) {
+                ReadDriveValue(QLatin1String(gains[i].first), *cells[i], 0xFFFF);
+                if (*cells[i] != roundHalfEven(gains[i].second * e))
+                    return false;
+            }
+        }
+        return true;
+    };
+
+    if (consistent())
+        return true;   // the motor/amplifier limits come with the motor selection's own work
+    MsgBox(QStringLiteral("Motor parameters do not coincide with user's specifications !"), MsgButtons::Ok,
+           MsgIcon::Exclamation);
+    bool keepDriveMotor = false;
+    MotorReset(keepDriveMotor);
+    return false;
+}
+
+// ---- clearing the motor -----------------------------------------------------------------
+
+void ParSetupFrmOpt::MotorReset(bool &eraseDriveMotor)
+{
+    Handler guard(this);
+    State &st = state();
+    DriveState &s = drive();
+
+    qint32 motorPage = 1;
+    RefreshParamInfo(motorPage);
+    SMMListCmbL->setCurrentIndex(-1);
+    MListTxt[0]->setText(QStringLiteral("0"));
+    MListTxt[1]->setText(QStringLiteral("0"));
+    for (int i = 2; i <= 6; ++i)
+        MListTxt[i]->setText(QStringLiteral("0.0"));
+    for (int i = 7; i <= 9; ++i)
+        MListTxt[i]->clear();
+    MListTxt[7]->setVisible(false);
+    MListLab[7]->setVisible(false);
+
+    if (eraseDriveMotor) {
+        s.ParamID &= qint32(0xFFFFC000u);
+        SendDriveCommandHex(QStringLiteral("ID"), s.ParamID);
+        st.SMSelectedMotor = -1;
+        GISMMotorIdLab->setText(QStringLiteral("Brushless Motor"));
+        s.ParametersModified = true;
+        peerWindows().setEepromChecked(false);
+    } else if (motorIdentifierOf(s.ParamID) != 0) {
+        st.SMSelectedMotor = -2;
+        GISMMotorIdLab->setText(QStringLiteral("User Motor"));
+    } else {
+        st.SMSelectedMotor = -1;
+        GISMMotorIdLab->setText(QStringLiteral("Brushless Motor"));
+    }
+
+    if (st.URating == 2) {
+        st.KZ1Factor = st.KZ2Factor = static_cast<float>(19.0 / std::sqrt(3.0));
+        st.KY1Factor = st.KY2Factor = static_cast<float>(36.0 / std::sqrt(3.0));
+    } else {
+        st.KZ1Factor = st.KZ2Factor = 19.0f;
+        st.KY1Factor = st.KY2Factor = 36.0f;
+    }
+}
+
+void ParSetupFrmOpt::MotorResetHC()
+{
+    Handler guard(this);
+    MListTxt[0]->setText(QStringLiteral("0"));
+    MListTxt[1]->setText(QStringLiteral("0"));
+    for (int i = 2; i <= 6; ++i)
+        MListTxt[i]->setText(QStringLiteral("0.0"));
+    for (int i = 7; i <= 9; ++i)
+        MListTxt[i]->clear();
+    state().SMSelectedMotor = -1;
+    SMMListCmbL->setCurrentIndex(-1);
+    MParamFrm->setVisible(false);
+}
+
+// ---- locking and laying out the page's fields -------------------------------------------
+
+void ParSetupFrmOpt::MParamLock(bool &yesNo)
+{
+    MParamGPoleTxt->setReadOnly(yesNo);
+    MParamGFOrderFrm->setEnabled(!yesNo);
+    MPFBResOffsTxt->setReadOnly(yesNo);
+    MPFBROWiringChk->setEnabled(!yesNo);
+    MPFBResolTxt->setReadOnly(yesNo);
+    MPFBZeroMarkPTxt->setReadOnly(yesNo);
+}
+
+void ParSetupFrmOpt::MParamEnable(bool &yesNo)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             MParamGPoleTxt, MParamGFOrder1Opt, MParamGFOrder2Opt, MPFBResOffsTxt, MPFBROWiringChk, MPFBResolTxt,
+             MPFBZeroMarkPTxt, SMMPCTNBtn, SMMPCTPBtn, MPCLoopIDPTxt, MPCLoopIDITxt, MPCLoopIQPTxt, MPCLoopIQITxt})
+        w->setEnabled(yesNo);
+}
+
+void ParSetupFrmOpt::LockMotorListFields(bool &lock)
+{
+    for (int i = 0; i <= 7; ++i)
+        MListTxt[i]->setReadOnly(lock);
+    for (int i = 0; i <= 7; ++i)
+        MListTxt[i]->setFocusPolicy(lock ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void ParSetupFrmOpt::FeedBackSensorInit(qint16 &sensorCode)
+{
+    Handler guard(this);
+    State &st = state();
+    DriveState &s = drive();
+
+    st.MaxPolePairs = 32;
+    MParamGPoleLab->setText(QStringLiteral("Pole pairs (1-32)"));
+    s.ParamFA = 1;
+    s.ParamCA = sensorCode;
+    for (QWidget *w : {static_cast<QWidget *>(MPFBResolLab), static_cast<QWidget *>(MPFBResolTxt),
+                       static_cast<QWidget *>(MPFBZeroMarkPLab), static_cast<QWidget *>(MPFBZeroMarkPTxt)})
+        w->setVisible(true);
+
+    static const QString res64 = QStringLiteral("Resolution (ppr) 64-1000000");
+    static const QString res16 = QStringLiteral("Resolution (ppr) 16-1000000");
+    static const QString hes = QStringLiteral("HES offset (°electric)");
+    static const QString enc = QStringLiteral("Encoder offset (°electric)");
+    auto offsetFrom = [&](const QString &caption, qint32 raw) {
+        MPFBResOffsLab->setText(caption);
+        MPFBResOffsTxt->setText(QString::number(roundHalfEven(RawToPhaseAngle(raw, s.ParamNP))));
+        for (QWidget *w : {static_cast<QWidget *>(MPFBResOffsLab), static_cast<QWidget *>(MPFBResOffsTxt),
+                           static_cast<QWidget *>(MPFBROWiringChk)})
+            w->setVisible(true);
+    };
+    auto noOffset = [&] {
+        for (QWidget *w : {static_cast<QWidget *>(MPFBResOffsLab), static_cast<QWidget *>(MPFBResOffsTxt),
+                           static_cast<QWidget *>(MPFBROWiringChk)})
+            w->setVisible(false);
+    };
+    auto track = [&](const QString &info, const QString &caption) {
+        MPFBInfoLab->setText(info);
+        offsetFrom(caption, s.ParamCL);
+        for (QWidget *w : {static_cast<QWidget *>(MPFBROWiringChk), static_cast<QWidget *>(MPFBResolLab),
+                           static_cast<QWidget *>(MPFBResolTxt), static_cast<QWidget *>(MPFBZeroMarkPLab),
+                           static_cast<QWidget *>(MPFBZeroMarkPTxt)})
+            w->setVisible(false);
+        s.ParamFA = 2;
+    };
+    const QString ttl = QStringLiteral("TTL incremental encoder");
+    const QString sinCos = QStringLiteral("Sin/Cos incremental encoder");
+    const QString br = QStringLiteral("\r\n");
+
+    if (sensorCode == -1) {
+        track(QStringLiteral("Single turn absolute resolver"), QStringLiteral("Resolver offset (0-360°)"));
+    } else if (sensorCode == -2) {
+        track(QStringLiteral("SinCos tracks"), QStringLiteral("Position offset (0-360°)"));
+    } else {
+        switch (sensorCode & 0xFF) {
+        case 0: MPFBInfoLab->setText(ttl); MPFBResolLab->setText(res64); noOffset(); break;
+        case 1: MPFBInfoLab->setText(ttl + br + QStringLiteral("60° HES type")); MPFBResolLab->setText(res64); offsetFrom(hes, s.ParamCH); break;
+        case 2: MPFBInfoLab->setText(ttl + br + QStringLiteral("120° HES type")); MPFBResolLab->setText(res64); offsetFrom(hes, s.ParamCH); break;
+        case 16: MPFBInfoLab->setText(sinCos); MPFBResolLab->setText(res16); noOffset(); break;
+        case 17: MPFBInfoLab->setText(sinCos + br + QStringLiteral("60° HES type")); MPFBResolLab->setText(res16); offsetFrom(hes, s.ParamCH); break;
+        case 18: MPFBInfoLab->setText(sinCos + br + QStringLiteral("120° HES type")); MPFBResolLab->setText(res16); offsetFrom(hes, s.ParamCH); break;
+        case 20: MPFBInfoLab->setText(QStringLiteral("Absolute single turn Sin/Cos encoder")); MPFBResolLab->setText(res16); offsetFrom(enc, s.ParamCL); break;
+        case 24:
+            if ((sensorCode & 0xFFF) == 0x118)
+                MPFBInfoLab->setText(QStringLiteral("Endat encoder"));
+            else if ((sensorCode & 0xFFF) == 0x218)
+                MPFBInfoLab->setText(QStringLiteral("Hiperface encoder"));
+            MPFBResolLab->setText(res16);
+            offsetFrom(enc, s.ParamCL);
+            break;
+        default:
+            MPFBInfoLab->setText(QStringLiteral("Unknown type"));
+            break;
+        }
+    }
+    SMFBInfoLab->setText(MPFBInfoLab->text());
+    MPFBResolTxt->setText(QString::number(s.ParamRX));
+    SMFBResolTxt->setText(MPFBResolTxt->text());
+    MPFBZeroMarkPTxt->setText(QString::number(s.ParamZN));
+    SMFBZeroMarkPTxt->setText(MPFBZeroMarkPTxt->text());
+}
+
+bool ParSetupFrmOpt::CLoopCalculate()
+{
+    Handler guard(this);
+    if (drive().DriveOnline) {
+        qint32 driveId = 0;
+        ReadDriveValue(QStringLiteral("ID"), driveId, 0xFFFF);
+    }
+    return false;
+}
+
+void ParSetupFrmOpt::CFLeadCalcCmd_Click() { Handler guard(this); }
+
+} // namespace quorra

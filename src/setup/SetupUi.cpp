@@ -1,0 +1,14 @@
+#include "setup/SetupUi.h"
+
+namespace quorra {
+
+namespace {
+SetupUi nullUi;
+SetupUi *current = &nullUi;
+} // namespace
+
+SetupUi &peerWindows() { return *current; }
+
+void setSetupUi(SetupUi *ui) { current = ui ? ui : &nullUi; }
+
+} // namespace quorra
