@@ -52,8 +52,9 @@ const Words family2Positioner = {"RX", "KA", "KB", "KC", "VT", "WA", "DR", "BW",
 const Words family0Loop = {"TR", "KF", "VF"};
 // Family-0 drives of software 67 to 79 and from 87 on.
 const Words family0FR = {"FR"};
-// Family-0 application drives: the speed reference, the application window's words.
-const Words family0Application = {"SP", "TS", "PY"};
+// Family-0 application drives: the speed reference, the application window's words and the
+// CAN bus enable.
+const Words family0Application = {"SP", "TS", "PY", "TB"};
 // Family-0 drives of type code 2: the field-bus group up to software 89; "FT" and "FL" are
 // read from 96 on but taken by the drive from 89 on.
 const Words family0BusGroup = {"KS", "TS", "TB", "KR", "PX", "PY", "SP", "FT", "FL"};
@@ -119,7 +120,7 @@ const QList<DriveType> &driveTypes()
          newerFamily2Identity + family2CurrentLoop + family2Drive},
         {"WY1-k", 2, 0x00001563, 0x2,
          family2Values(10433, 12, 0x0101) + applicationValues() + Values{{"CA", 0x10}, {"FB", 1}, {"MT", 0}},
-         newerFamily2Identity + family2CurrentLoop + family2Drive},
+         newerFamily2Identity + family2CurrentLoop + family2Drive + Words{"TB"}},
         {"WY1-pm", 2, 0x00052998, 0x0,
          family2Values(10434, 0xFFFF, 0x0102) + positionerValues() + Values{{"CA", 0}, {"FB", 0}, {"MT", 1}},
          newerFamily2Identity + family2CurrentLoop + positionerSet + positionerVariant + positionerV112

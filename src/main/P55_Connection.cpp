@@ -40,7 +40,6 @@ const QString kOfflineChooseTitle = QStringLiteral("Velastro  -  Offline drive c
 const QString kParametersLoadingTitle = QStringLiteral("Velastro  -  Parameters Loading");
 
 const QColor kWhite(255, 255, 255);
-const QColor kRed(255, 0, 0);
 
 QString lineSettings(qint32 rate) { return QString::number(rate) + QStringLiteral(",N,8,1"); }
 
@@ -52,13 +51,12 @@ qint32 baudRate(qint32 index)
 
 // Runs a window's load procedure: a window that is not loaded runs it as it is created.
 template <class Form>
-Form &runLoad()
+void runLoad()
 {
-    if (!Form::isLoaded())
-        return Form::instance();
-    Form &form = Form::instance();
-    form.Form_Load();
-    return form;
+    if (Form *form = Form::ifLoaded())
+        form->Form_Load();
+    else
+        Form::instance();
 }
 
 // A real link to a drive (offline mode has none).
@@ -66,6 +64,48 @@ bool linkUp()
 {
     const DriveState &s = drive();
     return s.DriveConnected && !s.OfflineMode;
+}
+
+// The connected look and state after a connection; stops where the link is lost.
+void connectedSteps(P55 &w)
+{
+    DriveState &s = drive();
+    runLoad<MainFrame>();
+    if (!s.DriveConnected)
+        return;
+    runLoad<ParSetupFrmOpt>();
+    if (!s.DriveConnected)
+        return;
+    ParSetupFrmOpt::state().IdMotorfromVar = 2;
+    ReadDriveValue(QStringLiteral("SS"), s.ParamSS, 0xFFFF);
+    if (!s.DriveConnected)
+        return;
+    RefreshDriveStatus(false);
+    if (!s.DriveConnected)
+        return;
+    {
+        MainFrame &status = MainFrame::instance();
+        status.ErrReset->setEnabled(true);
+        s.DriveFaulty = 0;
+        status.SetMesErr(true);
+    }
+    if (!s.DriveConnected)
+        return;
+    w.Timer1->start();
+    w.displayInfo();
+    if (!s.DriveConnected)
+        return;
+    TerminalFrame &terminal = TerminalFrame::instance();
+    terminal.Command->setEnabled(true);
+    w.appendTerminalText(QStringLiteral("\nSoftVersion : ") + QString::number(s.FirmwareVersion) +
+                         QStringLiteral("\nSoftOption : ") + QString::number(s.DriveTypeCode) +
+                         QStringLiteral("\nSoftPerso : ") + QString::number(s.PositionerOption) +
+                         QStringLiteral("\n"));
+    terminal.repaint();
+    if (SeqSetupFrame *sequences = SeqSetupFrame::ifLoaded()) {
+        if (sequences->isVisible())
+            sequences->Lbl_Info->setVisible(false);
+    }
 }
 
 } // namespace
@@ -124,35 +164,11 @@ void P55::mnuSetupConnect_Click()
 
     // Connected. Any command below may lose the link, and the disconnection has then put
     // every window into its state without a drive: the remaining steps are skipped.
-    runLoad<MainFrame>();
-    ParSetupFrmOpt &setup = runLoad<ParSetupFrmOpt>();
-    setup.IdMotorfromVar = 2;
-    ReadDriveValue(QStringLiteral("SS"), s.ParamSS, 0xFFFF);
-    if (s.DriveConnected)
-        RefreshDriveStatus(false);
-    if (s.DriveConnected) {
-        MainFrame &status = MainFrame::instance();
-        status.ErrReset->setEnabled(true);
-        s.DriveFaulty = 0;
-        status.SetMesErr(true);
-    }
-    if (s.DriveConnected) {
-        Timer1->start();
-        displayInfo();
-    }
-    if (s.DriveConnected) {
-        TerminalFrame &terminal = TerminalFrame::instance();
-        terminal.Command->setEnabled(true);
-        appendTerminalText(QStringLiteral("\nSoftVersion : ") + QString::number(s.FirmwareVersion) +
-                           QStringLiteral("\nSoftOption : ") + QString::number(s.DriveTypeCode) +
-                           QStringLiteral("\nSoftPerso : ") + QString::number(s.PositionerOption) +
-                           QStringLiteral("\n"));
-        terminal.repaint();
-        if (SeqSetupFrame *sequences = SeqSetupFrame::ifLoaded()) {
-            if (sequences->isVisible())
-                sequences->Lbl_Info->setVisible(false);
-        }
-    }
+    connectedSteps(*this);
+    // The poll runs only with a link (a window's load may have started it before the link
+    // was lost).
+    if (!s.DriveConnected)
+        Timer1->stop();
     Toolbar1->setEnabled(true);
 }
 

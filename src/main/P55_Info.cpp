@@ -169,7 +169,12 @@ void P55::displayInfo()
     ReadDriveValue(QStringLiteral("DM"), s.ParamDM, 0xFFFFFFFF);
     if (linkLost())
         return;
-    PcCtrlVarSpeed &panel = PcCtrlVarSpeed::instance();
+    // The panel reads the drive as it loads: the link may end there, and the panel with it.
+    PcCtrlVarSpeed::instance();
+    PcCtrlVarSpeed *loaded = PcCtrlVarSpeed::ifLoaded();
+    if (linkLost() || !loaded)
+        return;
+    PcCtrlVarSpeed &panel = *loaded;
     const bool brakeControl = (s.ParamDM & 0x01) != 0;
     mnuBrakeControl->setText(brakeControl ? QStringLiteral("Disable brake control")
                                           : QStringLiteral("Enable brake control"));

@@ -114,6 +114,9 @@ public:
             p->hide();
             p->adoptByHost();
             p->Form_Load();
+            // A load that lost the link may have unloaded the window again: the caller
+            // still gets it (its destruction waits for the event loop).
+            return *p;
         }
         return *ptr_;
     }

@@ -8,8 +8,8 @@
 // mode, on the loaded parameter set) and the editing of the user motors without a drive,
 // lays the pages out for the drive's family, kind and firmware, and ends with the refresh of
 // all pages from the drive (RefreshParamInfo). The behaviour is split over a few files by
-// function: _Load (loading and layout), _Refresh (refresh and gains), _Motor (the motor
-// list and page), _Limits (the current-range lists).
+// function: _Load (loading and layout), _Refresh (refresh), _Gains (the gain rows), _Motor
+// (the motor list and page), _Limits (the current-range lists).
 #include "platform/QuorraForm.h"
 #include "motors/MotorRecord.h"
 #include "motors/UserMotorRecord.h"
@@ -168,7 +168,7 @@ public:
     static QString listKey(const QComboBox *list, int index);
 
 private:
-    // Loading, by page (Part of _Load).
+    // Loading, by page (_Load).
     void closeOpenFunctions();
     void loadOnline();
     void loadUserMotorEditing();

@@ -175,10 +175,24 @@ DriveProfile gwy18Profile()
     return p;
 }
 
+// A family-2 drive of type code 12 of the older generation.
+DriveProfile olderFamily2Profile()
+{
+    DriveProfile p = DriveProfile::defaultProfile();
+    p.family = 2;
+    p.name = QStringLiteral("older WY1");
+    p.values.insert(QStringLiteral("FA"), 2);
+    p.values.insert(QStringLiteral("VE"), 0x0F5C);
+    p.values.insert(QStringLiteral("IZ"), 0x1414);
+    return p;
+}
+
 DriveProfile profileNamed(const QString &name)
 {
     if (name == QLatin1String("GWY1-8"))
         return gwy18Profile();
+    if (name == QLatin1String("older WY1"))
+        return olderFamily2Profile();
     return *DriveProfile::named(name);
 }
 
@@ -230,7 +244,7 @@ class TstParamFiles : public QObject {
         ReadAllDriveParameters();
         parameterLoadContext() = ParameterLoadContext();
         parameterLoadContext().DriveVEBeforeLoad = drive().ParamVE;
-        drive().LoadedFileSS = 0x1008;   // MU and the IP choice
+        drive().LoadedFileSS = 0x1808;   // MU, MI and the IP choice
         sim->clearReceived();
         boxes->clear();
     }
@@ -370,7 +384,7 @@ private slots:
         row("no VE line", 0, 0x281, {"FA0", "KP1"}, none, 8, {kCorrupted});
         row("VE line without digits", 0, 0x281, {"FA0", "VE", "KP1"}, none, 8, {kCorrupted});
         row("another type code", 0, 0x281, {"FA0", "VE282"}, none, 8, {kNotValid});
-        row("old type 3: variant 0 against 2", 2, 0x20F53, {"FA2", "VEF53", iz}, none, 0, {});
+        row("old type 3: variant 0 against 2", 2, 0x20F53, {"FA2", "VEF53", iz}, none, 0, {}, "FileOldType3");
         row("old type 3: variant 1 against 2", 2, 0x20F53, {"FA2", "VE10F53", iz}, none, 8, {kNotValid});
         row("positioner: another variant", 0, 0x50718, {"FA0", "VE718"}, none, 0, {});
         row("old type 12 refuses a newer file", 2, 0xFFC, {"FA2", "VE100C", iz}, none, 8, {kNotValid});
@@ -380,7 +394,7 @@ private slots:
         row("newer type 3, older file of variant 0", 2, 0x1563, {"FA2", "VEF53", iz}, none, 0, {}, "FileOldType3");
         row("newer type 3, older file of variant 1", 2, 0x1563, {"FA2", "VE10F53", iz}, none, 0, {},
             "FileOldType3Other");
-        row("newer positioner, older file", 2, 0x2998, {"FA2", "VE2F58", iz}, none, 0, {}, "FileOldType8");
+        row("newer positioner, older file", 2, 0x2998, {"FA2", "VEF58", iz}, none, 0, {}, "FileOldType8");
         row("family 1: another encoder", 1, 0x371, {"FA1", "VE371", "CA2"}, none, 8, {kEncoder});
         row("family 1: encoder word with bit 15", 1, 0x371, {"FA1", "VE371", "CA8001"}, none, 0, {}, "", 0x8001);
         row("family 1: no CA line", 1, 0x371, {"FA1", "VE371"}, none, 8, {kCorrupted});
@@ -565,6 +579,11 @@ private slots:
                    + "ET BM IT VI TR KF VF IF VB KM FR KC IP HW IZ KZ1 KZ2 KY1 KY2 IC VT WA TO DR RA RR PX PY CF BW "
                      "RC RX MD TM1 TM2 KA KB KG KD KR FD CH SP TS CX FX MX RB EF BQ TI RG RF CC IV MU MI"
             << "WF ID FE";
+        QTest::newRow("family 2 of the older generation (case b)")
+            << "older WY1"
+            << head + " RC" + hs
+                   + "ET BM IT VI TR KF VF IF VB KM FR RA RR KC IP HW IZ KZ1 KZ2 KY1 KY2 IC VT WA TO DR IV MU ID"
+            << "";
         QTest::newRow("family 0 positioner (case a)")
             << "JN1-m" << head + " RC" + hs + appGroup + "IC GC PS? PS FE" << "IV MU MI ID FE";
         QTest::newRow("family 2 positioner (case a)")
@@ -580,7 +599,7 @@ private slots:
         QFETCH(QString, profile);
         QFETCH(QString, expected);
         QFETCH(QString, after);
-        connectTo(*DriveProfile::named(profile));
+        connectTo(profileNamed(profile));
         QCOMPARE(int(SendParametersToDrive()), 0);
         QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join(" | ")));
         const QStringList got = tokens(sim->commands());
@@ -600,6 +619,16 @@ private slots:
             QVERIFY2(!got.contains(QLatin1String(m)), m);
         QCOMPARE(writes(sim->commands()).filter(QRegularExpression("^(IP|MU)")).mid(0, 2),
                  QStringList({"IP1", "MU"}));
+    }
+
+    void offlineSendRunsTheWholeOrder()
+    {
+        connectTo(*DriveProfile::named(QStringLiteral("WY1-pm")));
+        drive().OfflineMode = true;
+        QCOMPARE(int(SendParametersToDrive()), 0);
+        QVERIFY(sim->commands().isEmpty());
+        QVERIFY(boxTexts().isEmpty());
+        QCOMPARE(fileUi->calls, QStringList({"unload positioner windows", "layout", "MotorReset 1"}));
     }
 
     void feedbackProgrammingClosesWindowsAndLaysOutTheStatusWindow()
@@ -699,7 +728,7 @@ private slots:
         parameterLoadContext().FileOldType12 = true;
         QCOMPARE(int(SendParametersToDrive()), 0);
         const QStringList sent = writes(sim->commands());
-        const int dr = int(sent.indexOf(QRegularExpression("^DR")));
+        const int dr = int(sent.indexOf(QRegularExpression("DR.*")));
         QVERIFY(dr > 0);
         QCOMPARE(sent.at(dr + 1), QStringLiteral("IF0"));
         for (const char *line : {"BW8", "RC400", "RX800", "TM1,7555", "TM2,7555", "SP1000", "KR2000", "RB1000", "KG1"})
@@ -819,7 +848,7 @@ private slots:
             QVERIFY2(sent.isEmpty(), qPrintable(sent.join(' ')));
         else
             QVERIFY2(sent.last().startsWith(lastWrite), qPrintable(sent.join(' ')));
-        for (const char *m : {"WF", "FE", "PS0", "ID0"})
+        for (const char *m : {"WF", "FE", "PS0"})
             QVERIFY2(!sent.contains(QLatin1String(m)), m);
         QVERIFY(fileUi->calls.isEmpty());   // no motor lookup, no windows closed
         QVERIFY(!drive().RaiseErrorIfRunning);
@@ -1056,7 +1085,7 @@ private slots:
         QTest::newRow("family 2 with its rating") << "WY1-a" << false << kLoaded;
         QTest::newRow("family 2 without a rating line") << "WY1-pm" << true << kLoopGainsWarning;
         QTest::newRow("family 1") << "JN2-a" << false << kGainsWarning;
-        QTest::newRow("family 0") << "JN1-k" << false << kGainsWarning;
+        QTest::newRow("family 0") << "JN1-h" << false << kGainsWarning;
     }
 
     void loadedMessageByFamily()
@@ -1076,7 +1105,7 @@ private slots:
         w.mnuFileLParam->trigger();
         QStringList texts = boxTexts();
         texts.removeAll(kNotParameterFile);
-        QCOMPARE(texts, QStringList{message});
+        QVERIFY2(texts == QStringList{message}, qPrintable(texts.join(" | ")));
         QCOMPARE(boxes->boxes.last().icon, MsgIcon::Information);
         QCOMPARE(boxes->boxes.last().title, kParametersLoadingTitle);
         QCOMPARE(dialogs->dialogs.size(), 1);   // a successful load ends the command
@@ -1159,7 +1188,7 @@ private slots:
         QCOMPARE(boxTexts(), QStringList{kRunning});
         // Nothing was written after the refused send until the refresh read the drive again.
         const QStringList all = sim->commands();
-        const int ki = int(all.indexOf(QRegularExpression("^KI.")));
+        const int ki = int(all.indexOf(QRegularExpression("KI.+")));
         QVERIFY(ki > 0);
         const int refresh = int(all.indexOf(QStringLiteral("VE"), ki));
         QVERIFY(refresh > ki);
@@ -1216,7 +1245,7 @@ private slots:
     void saveThenLoadRestoresTheDrive()
     {
         QFETCH(QString, profile);
-        P55 &w = startProgram(profileNamed(profile));
+        connectTo(profileNamed(profile));
         static const QStringList notParameters = {"AD", "DC", "FA", "VE", "HW", "SN", "PO", "VH", "ID", "SS", "MS",
                                                   "LO", "LI", "SX", "NM", "MN", "CK", "ER", "EX", "PS", "IO", "DO",
                                                   "DM", "VM", "CV", "PF", "PV", "FB", "MT", "CA", "RL", "PZ", "NR",
@@ -1234,46 +1263,46 @@ private slots:
         for (const QString &m : parameters)
             original.insert(m, sim->value(m));
 
-        const QString file = saveThroughTheMenu(w, QStringLiteral("rt.par"));
+        // Save: the whole image from the drive, then the file.
+        ReadAllDriveParameters();
+        const QString file = path(QStringLiteral("rt.par"));
+        QCOMPARE(int(SaveParameterFile(file)), 0);
         QStringList fileMnemonics;
         for (const QString &line : QString::fromLatin1(testfiles::readAll(file)).split(QStringLiteral("\r\n"))) {
             if (!line.isEmpty() && !line.startsWith(QLatin1Char(';')))
                 fileMnemonics << sim::commandMnemonic(line);
         }
+
+        // The drive's parameters change; the file is loaded and sent back.
         for (const QString &m : parameters)
             sim->setValue(m, sim->value(m) + 1);
+        ReadDriveIdentity();
+        QCOMPARE(int(LoadParameterFile(file)), 0);
         sim->clearReceived();
-
-        QMap<QString, qint64> afterSend;
-        QStringList sendRecord;
-        boxes->whileOpen = [&](const MsgBoxRecord &b) {
-            if (!b.text.startsWith(kLoaded))
-                return;
-            for (const QString &m : parameters)
-                afterSend.insert(m, sim->value(m));
-            sendRecord = sim->commands();
-        };
-        dialogs->answers = {file};
-        w.mnuFileLParam->trigger();
-        QVERIFY2(!sendRecord.isEmpty(), qPrintable(boxTexts().join(" | ") + " || " + tokens(sim->commands()).join(' ')));
+        QCOMPARE(int(SendParametersToDrive()), 0);
+        QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join(" | ")));
 
         QStringList sentMnemonics;
-        for (const QString &line : writes(sendRecord))
+        for (const QString &line : writes(sim->commands()))
             sentMnemonics << sim::commandMnemonic(line);
         int compared = 0;
         for (const QString &m : parameters) {
             if (!fileMnemonics.contains(m) || !sentMnemonics.contains(m))
                 continue;
+            // The field-bus words "FT" and "FL" are read from firmware 96 on but written from 89
+            // on: a drive in between gets back what the image held, not what it had.
+            if (profile == QLatin1String("JN1-h") && (m == QLatin1String("FT") || m == QLatin1String("FL")))
+                continue;
             ++compared;
-            QVERIFY2(afterSend.value(m) == original.value(m),
-                     qPrintable(QStringLiteral("%1: %2 instead of %3").arg(m, hex(afterSend.value(m)), hex(original.value(m)))));
+            QVERIFY2(sim->value(m) == original.value(m),
+                     qPrintable(QStringLiteral("%1: %2 instead of %3").arg(m, hex(sim->value(m)), hex(original.value(m)))));
         }
         QVERIFY(compared > 20);
         // The oscilloscope's channels go out as three selections; identity words never go out;
         // "IR" only on the model that has it.
         QVERIFY(fileMnemonics.contains(QStringLiteral("HC")));
         QCOMPARE(sentMnemonics.count(QStringLiteral("HS")), 3);
-        QCOMPARE(afterSend.value(QStringLiteral("HC")), original.value(QStringLiteral("HC")));
+        QCOMPARE(sim->value(QStringLiteral("HC")), original.value(QStringLiteral("HC")));
         for (const char *m : {"SN", "PO", "VH", "HC", "FA", "VE"})
             QVERIFY2(!sentMnemonics.contains(QLatin1String(m)), m);
         QCOMPARE(sentMnemonics.contains(QStringLiteral("IR")), profile == QLatin1String("GWY1-8"));

@@ -38,6 +38,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -105,16 +106,23 @@ class TstStatus : public QObject {
         drive().Port = port;
     }
 
-    // The drive of the named kind answers the start-up; the poll is then run by hand.
+    // The drive of the named kind answers the start-up; the poll is then run by hand. The
+    // drive answers every word, so that what the start-up reads beside the poll's words does
+    // not decide these tests.
     P55 &startWith(const QString &profile = QString(), const std::function<void()> &beforeStart = {})
     {
-        if (!profile.isEmpty())
-            sim->setProfile(*DriveProfile::named(profile));
+        if (!profile.isEmpty()) {
+            DriveProfile p = *DriveProfile::named(profile);
+            p.answers.clear();
+            sim->setProfile(p);
+        }
         sim::installMotionCommands(*sim);
         sim::installStatusWords(*sim);
         if (beforeStart)
             beforeStart();
+        boxes->whileOpen = [](const MsgBoxRecord &box) { qWarning("box during start-up: %s", qPrintable(box.text)); };
         P55 &w = P55::instance();
+        boxes->whileOpen = nullptr;
         w.show();
         w.Timer1->stop();
         [&] { QVERIFY2(drive().DriveConnected, qPrintable(profile)); }();
@@ -189,6 +197,11 @@ private slots:
         if (P55 *w = P55::ifLoaded())
             w->Timer1->stop();
         P55::unload();
+        // Windows that would outlive the main window (none should).
+        MainFrame::unload();
+        PcCtrlVarSpeed::unload();
+        PcCtrlPositionner::unload();
+        ApplicationSetup::unload();
         InitialFrame::unload();
         HardOptionFrm::unload();
         frmAbout::unload();
@@ -275,6 +288,10 @@ private slots:
     void theTickCreatesNoWindow()
     {
         startWith(QStringLiteral("WY1-k"));
+        PcCtrlVarSpeed::unload();   // whatever the start-up opened
+        PcCtrlPositionner::unload();
+        ApplicationSetup::unload();
+        flushDeletes();
         QVERIFY(!PcCtrlVarSpeed::isLoaded());
         QVERIFY(!ApplicationSetup::isLoaded());
         QVERIFY(!PcCtrlPositionner::isLoaded());
@@ -389,7 +406,7 @@ private slots:
         QTest::addColumn<qint32>("dy");
         QTest::addColumn<QString>("position");
         QTest::addColumn<QString>("panel");
-        QTest::newRow("1 decimal") << 1 << "-0000001234.5" << "-00000012.345";
+        QTest::newRow("1 decimal") << 1 << "-0000001234.5" << "-00001234.500";
         QTest::newRow("2 decimals") << 2 << "-000000123.45" << "-00000123.450";
         QTest::newRow("3 decimals") << 3 << "-00000012.345" << "-00000012.345";
         QTest::newRow("high bits ignored") << 0x72 << "-000000123.45" << "-00000123.450";
@@ -517,7 +534,7 @@ private slots:
         startWith(QStringLiteral("JN2-m"));
         PcCtrlPositionner &pos = PcCtrlPositionner::instance();
         drive().PositionerPanelOpen = true;
-        sim->setValue(QStringLiteral("SX"), 0xFFC0);   // servo on, brake released
+        sim->setValue(QStringLiteral("SX"), 0xFF40);   // servo on, brake released
         sim->setValue(QStringLiteral("IO"), qint64(0x81010901));
         sim->setValue(QStringLiteral("LO"), 0);
         pos.PosCtrlPhasingCmd->setEnabled(false);
@@ -596,7 +613,7 @@ private slots:
         QTest::newRow("family 2 application, bit 31")
             << "WY1-k" << qint64(0x80000000) << qint64(0) << "\nDrive is faulty (bit 31)" << QStringList{};
         QTest::newRow("family 2, bit 24 is the position sensor")
-            << "WY1-a" << qint64(0x1000000) << qint64(0) << "" << QStringList{"StatResShp"};
+            << "WY1-a" << qint64(0x1000000) << qint64(0) << "\nSECOND SENSOR Fault " << QStringList{"StatResShp"};
         QTest::newRow("family 2 positioner, EEPROM checksums")
             << "WY1-dn" << qint64(0x10) << qint64(0xA) << "\nEEPROM Fault : Parameter checksum: Cogging checksum"
             << QStringList{"StatE2promShp"};
@@ -1046,9 +1063,10 @@ private slots:
     {
         if (!QImageWriter::supportedImageFormats().contains("jpg"))
             QSKIP("no JPEG writer");
-        MainFrame &m = MainFrame::instance();
-        const qint64 before = m.DriveImage->pixmap().cacheKey();
         startWith(QStringLiteral("JN1-a"));
+        MainFrame &m = status();
+        const qint64 before = m.DriveImage->pixmap().cacheKey();
+        m.Form_Load();
         QCOMPARE(m.DriveImage->pixmap().cacheKey(), before);   // no "JN1.jpg": unchanged
         QImage picture(40, 60, QImage::Format_RGB32);
         picture.fill(Qt::gray);
@@ -1084,7 +1102,11 @@ private slots:
             QTest::mouseClick(m.DriveImage, Qt::LeftButton);
         QTest::mouseClick(m.Image1, Qt::LeftButton);
         QVERIFY(!terminal->isVisible());
-        QTest::mouseDClick(m.DriveImage, Qt::LeftButton);   // a press and a double click: two
+        // A double click comes as a press and a double-click event: it counts twice.
+        QTest::mouseClick(m.DriveImage, Qt::LeftButton);
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(2, 2), m.DriveImage->mapToGlobal(QPointF(2, 2)),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(m.DriveImage, &dbl);
         QCOMPARE(m.NombreClicks, MainFrame::kTerminalUnlockClicks);
         QTest::mouseClick(m.Image1, Qt::LeftButton);
         QVERIFY(terminal->isVisible());
