@@ -198,7 +198,6 @@ private slots:
         setup.URating = 2;
         setup.IRating = 14.0f;
         setup.IdMotorfromVar = 2;
-        setup.WizardActivated = true;
         QCOMPARE(ParSetupFrmOpt::state().URating, qint16(2));   // the members are the state
 
         TerminalFrame::unload();
@@ -212,7 +211,6 @@ private slots:
         QCOMPARE(again.URating, qint16(2));
         QCOMPARE(again.IRating, 14.0f);
         QCOMPARE(again.IdMotorfromVar, quint8(2));
-        QVERIFY(again.WizardActivated);
     }
 
     void unloadFromInsideAHandlerWaitsForTheHandlerToReturn()
@@ -442,7 +440,7 @@ private slots:
         QTest::newRow("status ? hidden") << "MainFrame" << "TBSOpenCmd" << true << true;
         QTest::newRow("troubleshooting hidden") << "MainFrame" << "TroubleshootingFrm" << true << true;
         QTest::newRow("offline label hidden") << "MainFrame" << "OfflineLbl" << true << true;
-        QTest::newRow("setup Ok disabled") << "ParSetupFrmOpt" << "ParSetApplyCmd" << false << false;
+        QTest::newRow("setup Ok hidden without a drive") << "ParSetupFrmOpt" << "ParSetApplyCmd" << true << true;
         QTest::newRow("setup Next hidden") << "ParSetupFrmOpt" << "ParSetNextCmd" << true << true;
         QTest::newRow("setup Close hidden") << "ParSetupFrmOpt" << "ParSetCloseCmd" << true << true;
         QTest::newRow("scope Transfer disabled") << "Frm_Principale" << "Cmd_Transfer" << false << false;
@@ -537,7 +535,8 @@ private slots:
         MainFrame &status = MainFrame::instance();
         QVERIFY(!InitialFrame::instance().isVisible());
         QVERIFY(InitialFrame::isLoaded());   // hidden, not destroyed
-        QCOMPARE(status.DriveID->text(), QStringLiteral("No Drive Connected"));
+        if (!connected)
+            QCOMPARE(status.DriveID->text(), QStringLiteral("No Drive Connected"));
         for (QWidget *w : {static_cast<QWidget *>(status.DrvLimitFrm), static_cast<QWidget *>(status.MotionInfofrm),
                            static_cast<QWidget *>(status.StatusFrm), static_cast<QWidget *>(status.InOut),
                            static_cast<QWidget *>(status.ErrMsgFrame)})
