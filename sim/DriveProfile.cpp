@@ -165,7 +165,12 @@ DriveProfile profileOf(const DriveType &t)
     p.family = t.family;
     p.name = QLatin1String(t.name);
     p.values = t.values + Values{{"FA", t.family}, {"VE", t.version}, {"HW", t.hardware}};
-    const QSet<QString> has(t.has.cbegin(), t.has.cend());
+    QSet<QString> has(t.has.cbegin(), t.has.cend());
+    // The setup window reads the filter "FR" and the cogging switch "CC" on every kind, and
+    // "MD" on family 1.
+    has << QStringLiteral("FR") << QStringLiteral("CC");
+    if (t.family == 1)
+        has << QStringLiteral("MD");
     for (const DriveWordSpec &def : driveWordTable()) {
         if (!kindSpecificWords().contains(def.mnemonic) || has.contains(def.mnemonic))
             p.answers.insert(def.mnemonic);

@@ -12,7 +12,7 @@ QList<DriveWordSpec> buildTable()
 {
     return {
         // Link and identity. The family profile sets the identity values.
-        u16("AD"), u16("DC", 1), u16("FA"), s32("VE"), s32("HW"), s32("SN", -1),
+        u16("AD"), u16("CC"), u16("DC", 1), u16("FA"), s32("VE"), s32("HW"), s32("SN", -1),
         u16("PO"), u16("VH"), u16("ID"),
 
         // Status, state and I/O words.

@@ -112,10 +112,18 @@ void installSendSupport(DriveSimulator &sim)
     } choices[] = {{"IP", 0x8}, {"IV", 0x10}, {"CC", 0x100}};
     for (const auto &c : choices) {
         const quint32 bit = c.bit;
-        sim.addCommand(QLatin1String(c.mnemonic), [d, bit](const QString &arg) -> QByteArray {
+        const QString mnemonic = QLatin1String(c.mnemonic);
+        sim.addCommand(mnemonic, [d, bit, mnemonic](const QString &arg) -> QByteArray {
+            // A kind that also keeps the choice as a word of its own answers it when read.
+            const bool word = d->hasWord(mnemonic);
+            if (arg.isEmpty())
+                return word ? DriveSimulator::valueText(d->value(mnemonic), d->wordSpec(mnemonic).width) : "?";
             if (arg != QLatin1String("0") && arg != QLatin1String("1"))
                 return "?";
-            setBit(*d, QStringLiteral("SS"), bit, arg == QLatin1String("1"));
+            const bool on = arg == QLatin1String("1");
+            setBit(*d, QStringLiteral("SS"), bit, on);
+            if (word)
+                d->setValue(mnemonic, on ? 1 : 0);
             return "";
         });
     }

@@ -4,7 +4,8 @@
 // - "HS" + (channel - 1) x 256 + signal code sets one oscilloscope channel's signal, which
 //   shows in "HC" (channel 1 bits 0-4, channel 2 bits 5-9, channel 3 bits 10-14);
 // - the choices "IP", "IV" and "CC" with the argument "1" or "0" set or clear "SS" bits 3, 4
-//   and 8 (values 8, 16, 256);
+//   and 8 (values 8, 16, 256), and the word of the same name where the drive has one (read
+//   bare, it answers that word);
 // - on the "GWY1-8" model ("VE" bits 20-23 equal to 1 on a family-2 positioner), the
 //   negative-direction current limit "IR".
 //

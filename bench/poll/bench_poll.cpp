@@ -87,10 +87,14 @@ public:
 
 struct Result {
     bool ok = false;
-    int commands = 0;
-    double bytesPerTick = 0;
+    double sentPerTick = 0;       // characters to the drive
+    double receivedPerTick = 0;   // characters from the drive (echo, value, prompt)
     double msPerTick = 0;
-    double lineMsPerTick = 0;
+    // Line time of the drive's replies: what the throttled simulator delays.
+    double replyLineMs = 0;
+    // Line time of both directions: what a real line costs (the drive answers after the
+    // carriage return of the command).
+    double fullLineMs = 0;
 };
 
 int baudIndex(int baud)
@@ -140,11 +144,12 @@ Result run(const QString &profile, int baud, int ticks, const QString &dataFolde
         for (int i = 0; i < ticks; ++i)
             w.Timer1_Timer();
         const double wallMs = double(t.nsecsElapsed()) / 1e6;
-        const double bytes = double(port.written - out0 + port.read - in0);
         r.ok = s.DriveConnected;
-        r.bytesPerTick = bytes / ticks;
+        r.sentPerTick = double(port.written - out0) / ticks;
+        r.receivedPerTick = double(port.read - in0) / ticks;
         r.msPerTick = wallMs / ticks;
-        r.lineMsPerTick = r.bytesPerTick * 10.0 * 1000.0 / double(baud);
+        r.replyLineMs = r.receivedPerTick * 10.0 * 1000.0 / double(baud);
+        r.fullLineMs = (r.sentPerTick + r.receivedPerTick) * 10.0 * 1000.0 / double(baud);
     }
     w.Timer1->stop();
     P55::unload();
@@ -184,7 +189,9 @@ int main(int argc, char **argv)
     QuorraForm::setModalResponder([](QuorraForm &form) { form.close(); });
 
     const int ticks = 20;
-    out << "One status-poll tick over a pseudo-terminal, drivesim throttled (10 bits a character)\n";
+    out << "One status-poll tick over a pseudo-terminal, drivesim throttled (10 bits a character).\n"
+           "The simulator delays its replies only; a real line also carries the commands, so the\n"
+           "real tick is the line time of both directions plus what the program adds.\n";
     struct Kind {
         const char *profile;
         const char *what;
@@ -196,30 +203,39 @@ int main(int argc, char **argv)
             out << k.what << ": drivesim could not be reached\n";
             return 1;
         }
-        const double overheadMs = std::max(0.0, r.msPerTick - r.lineMsPerTick);
-        const double bitsPerTick = r.bytesPerTick * 10.0;
+        // What the program adds to the line time of the replies it waits for.
+        const double overheadMs = std::max(0.0, r.msPerTick - r.replyLineMs);
+        const double realTickMs = r.fullLineMs + overheadMs;
+        const double bitsPerTick = (r.sentPerTick + r.receivedPerTick) * 10.0;
         const double minRate = bitsPerTick * 1000.0 / (kPeriodMs - overheadMs);
-        out << QStringLiteral("%1 at 19200 baud: %2 bytes a tick; %3 ms a tick / %4 ms line time = %5; "
-                              "%6 % of the 500 ms period; the tick no longer fits below about %7 baud\n")
+        out << QStringLiteral("%1 at 19200 baud: %2 characters out, %3 in a tick\n")
                    .arg(QLatin1String(k.what))
-                   .arg(r.bytesPerTick, 0, 'f', 0)
+                   .arg(r.sentPerTick, 0, 'f', 0)
+                   .arg(r.receivedPerTick, 0, 'f', 0);
+        out << QStringLiteral("   measured %1 ms a tick / %2 ms line time of the replies = %3 (program adds %4 ms)\n")
                    .arg(r.msPerTick, 0, 'f', 1)
-                   .arg(r.lineMsPerTick, 0, 'f', 1)
-                   .arg(r.msPerTick / r.lineMsPerTick, 0, 'f', 3)
-                   .arg(100.0 * r.msPerTick / kPeriodMs, 0, 'f', 1)
+                   .arg(r.replyLineMs, 0, 'f', 1)
+                   .arg(r.msPerTick / r.replyLineMs, 0, 'f', 3)
+                   .arg(overheadMs, 0, 'f', 2);
+        out << QStringLiteral("   on a real line: %1 ms a tick, %2 % of the 500 ms period; "
+                              "a tick no longer fits below about %3 baud\n")
+                   .arg(realTickMs, 0, 'f', 1)
+                   .arg(100.0 * realTickMs / kPeriodMs, 0, 'f', 1)
                    .arg(minRate, 0, 'f', 0);
-        // The lower rates of the drive, measured.
+        // The drive's lower rates, measured (replies delayed only) and as on a real line.
         for (int baud : {4800, 2400, 1200}) {
             const Result low = run(QLatin1String(k.profile), baud, 5, tmp.path() + QLatin1Char('/'));
             if (!low.ok) {
                 out << QStringLiteral("   %1 baud: drive not reached\n").arg(baud);
                 continue;
             }
-            out << QStringLiteral("   %1 baud: %2 ms a tick (%3 % of the period)%4\n")
+            const double real = low.fullLineMs + std::max(0.0, low.msPerTick - low.replyLineMs);
+            out << QStringLiteral("   %1 baud: measured %2 ms, real line %3 ms (%4 % of the period)%5\n")
                        .arg(baud)
                        .arg(low.msPerTick, 0, 'f', 1)
-                       .arg(100.0 * low.msPerTick / kPeriodMs, 0, 'f', 1)
-                       .arg(low.msPerTick > kPeriodMs ? QStringLiteral(": does not fit") : QString());
+                       .arg(real, 0, 'f', 1)
+                       .arg(100.0 * real / kPeriodMs, 0, 'f', 1)
+                       .arg(real > kPeriodMs ? QStringLiteral(": does not fit") : QString());
         }
     }
     if (unexpectedBoxes)

@@ -41,6 +41,7 @@
 #include "TestFolders.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -57,23 +58,22 @@ using quorra::sim::DriveProfile;
 using quorra::sim::DriveSimulator;
 using quorra::sim::SimPort;
 
-
 inline const QString kCorrupted = QStringLiteral("The selected file is corrupted !");
 inline const QString kNotValid = QStringLiteral("The selected file is not valid for the connected drive !");
 inline const QString kNotParameterFile = QStringLiteral("The selected file is not a Tormeda parameters file !\nContinue loading ?");
 inline const QString kEncoder = kNotValid + QStringLiteral("\nEncoder Feedback Incompatibility.");
 inline const QString kRating = QStringLiteral("Current and speed loop gains are incompatible,\nas the amplifier rating (current "
-                                       "or voltage) is different !\nContinue loading ?");
+                                              "or voltage) is different !\nContinue loading ?");
 inline const QString kAbsolute = QStringLiteral("The selected file is not valid because you cannot use\nan absolute encoder "
-                                         "feedback sensor with the connected drive!");
+                                                "feedback sensor with the connected drive!");
 inline const QString kSinCos = QStringLiteral("The selected file is not valid because you cannot use\na SinCos track feedback "
-                                       "sensor with the connected drive!");
+                                              "sensor with the connected drive!");
 inline const QString kRunning = QStringLiteral("Drive must first be stopped.");
 inline const QString kLoaded = QStringLiteral("Parameters loaded.");
 inline const QString kGainsWarning = QStringLiteral("Parameters loaded.\nWarning : The controller gains will be incompatible "
-                                             "if the amplifier current rating has changed.");
+                                                    "if the amplifier current rating has changed.");
 inline const QString kLoopGainsWarning = QStringLiteral("Parameters loaded.\nWarning : Current and speed loop gains will not "
-                                                 "be correct if the amplifier rating (current or voltage) has changed.");
+                                                        "be correct if the amplifier rating (current or voltage) has changed.");
 
 // The words of a command record, as tokens: the mnemonic of a write, the mnemonic and "?" of
 // a bare read; the stopped-drive checks ("MS", "SS") are left out.

@@ -10,7 +10,8 @@ if(TARGET files AND TARGET main AND TARGET drivesim_core)
     endif()
   endforeach()
   quorra_add_test(tst_paramfiles
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_paramfiles.cpp ${_paramfiles_sim_sources}
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_paramfiles.cpp ${CMAKE_CURRENT_LIST_DIR}/tst_filemenu.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/ParamFilesFixture.h ${_paramfiles_sim_sources}
     LIBS files main link platform motors drivesim_core)
   target_include_directories(tst_paramfiles PRIVATE ${PROJECT_SOURCE_DIR}/tests/platform
                                                     ${PROJECT_SOURCE_DIR}/tests/main)

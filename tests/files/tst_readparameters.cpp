@@ -547,7 +547,7 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("mnemonic");
-        QTest::newRow("FR below software 67") << "JN1-a" << "FR";
+        QTest::newRow("MD on family 0") << "JN1-a" << "MD";
         QTest::newRow("serial number on family 0") << "JN1-a" << "SN";
         QTest::newRow("TR on type code 2") << "JN1-h" << "TR";
         QTest::newRow("current loop on family 1") << "JN2-a" << "IZ";

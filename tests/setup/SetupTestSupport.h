@@ -13,7 +13,6 @@
 #include "setup/ParSetupFrmOpt.h"
 #include "setup/SetupUi.h"
 #include "sim/DriveSimulator.h"
-#include "sim/SetupWords.h"
 #include "sim/SimPort.h"
 
 #include <QAbstractButton>
@@ -144,7 +143,6 @@ protected:
         const std::optional<DriveProfile> p = DriveProfile::named(kind);
         QVERIFY2(p.has_value(), qPrintable(kind));
         sim->setProfile(*p);
-        sim::installSetupWords(*sim);
         for (auto it = words.cbegin(); it != words.cend(); ++it)
             QVERIFY2(sim->setValue(it.key(), it.value()), qPrintable(it.key()));
         ReadDriveIdentity();

@@ -193,7 +193,6 @@ private slots:
         DriveProfile p = sim->profile();
         p.answers.insert(QStringLiteral("IR"));
         sim->setProfile(p);
-        sim::installSetupWords(*sim);
         sim->setValue(QStringLiteral("IZ"), 0x13);
         sim->setValue(QStringLiteral("IR"), 16384);
         ParSetupFrmOpt &w = open();
