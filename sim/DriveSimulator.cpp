@@ -1,5 +1,6 @@
 #include "DriveSimulator.h"
 #include "MotionCommands.h"
+#include "SendSupport.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -19,6 +20,7 @@ DriveSimulator::DriveSimulator(const DriveProfile &profile)
 {
     setProfile(profile);
     installMotionCommands(*this);
+    installSendSupport(*this);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -621,7 +621,7 @@ private slots:
         static const QStringList notParameters = {"AD", "DC", "FA", "VE", "HW", "SN", "PO", "VH", "ID", "SS", "MS",
                                                   "LO", "LI", "SX", "NM", "MN", "CK", "ER", "EX", "PS", "IO", "DO",
                                                   "DM", "VM", "CV", "PF", "PV", "FB", "MT", "CA", "RL", "PZ", "NR",
-                                                  "IZ", "HT", "HL", "HE"};
+                                                  "IZ", "HT", "HL", "HE", "CC"};
         QStringList parameters;
         int i = 0;
         for (const sim::DriveWordSpec &def : sim::driveWordTable()) {
@@ -631,6 +631,9 @@ private slots:
             sim->setValue(def.mnemonic, 0x101 + 13 * i++);
         }
         sim->setValue(QStringLiteral("HC"), 0x1234);
+        // The choices the status word carries: IP (8) and CC (256) on, IV (16) off.
+        const qint64 choiceBits = 0x118;
+        sim->setValue(QStringLiteral("SS"), (sim->value(QStringLiteral("SS")) & ~choiceBits) | 0x108);
         QMap<QString, qint64> original;
         for (const QString &m : parameters)
             original.insert(m, sim->value(m));
@@ -648,6 +651,7 @@ private slots:
         // The drive's parameters change; the file is loaded and sent back.
         for (const QString &m : parameters)
             sim->setValue(m, sim->value(m) + 1);
+        sim->setValue(QStringLiteral("SS"), (sim->value(QStringLiteral("SS")) & ~choiceBits) | 0x010);
         ReadDriveIdentity();
         QCOMPARE(int(LoadParameterFile(file)), 0);
         sim->clearReceived();
@@ -670,6 +674,10 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2 instead of %3").arg(m, hex(sim->value(m)), hex(original.value(m)))));
         }
         QVERIFY(compared > 20);
+        // A positioner of family 0 gets no "CC" choice: the drive keeps its own.
+        const bool ccSent = profile != QLatin1String("JN1-m") && profile != QLatin1String("JN1-p");
+        QCOMPARE(sentMnemonics.contains(QStringLiteral("CC")), ccSent);
+        QCOMPARE(sim->value(QStringLiteral("SS")) & choiceBits, qint64(ccSent ? 0x108 : 0x008));
         // The oscilloscope's channels go out as three selections; identity words never go out;
         // "IR" only on the model that has it.
         QVERIFY(fileMnemonics.contains(QStringLiteral("HC")));
