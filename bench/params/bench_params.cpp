@@ -1,0 +1,344 @@
+// Save Parameters and Load Parameters for a positioner, against drivesim on a pseudo-terminal
+// throttled to 19200 baud:
+//  Save: the whole image read from the drive (ReadAllDriveParameters), then the file written
+//        (SaveParameterFile), as the File menu's save does once its dialog has given a path;
+//  Load: the stopped-drive check and the identity read that the File menu's load does first,
+//        then LoadParameterFile and SendParametersToDrive on the file just saved;
+//  Refresh after load: what the load command runs once the send is over (RefreshDriveStatus
+//        with the image reader installed, so the whole image is read back).
+// For each: wall time, the line time of the bytes exchanged (10 bits a character at
+// 19200 baud), their ratio, and the number of transactions.
+//
+// Counting. Every byte passes through CountingPort, which sits between the command layer and
+// the serial port: bytes written are the program's, bytes taken by input() are the drive's
+// (the echo, ":" and value, line end and ">" prompt, or "?"). A transaction is one command
+// written (a write that is more than a bare carriage return); the bare carriage return that
+// follows a rejected or unanswered command is counted as a retry, not as a transaction. As a
+// cross-check the program's bytes and command lines are also counted from drivesim's --log
+// file, which records every byte the drive received.
+//
+// On the pseudo-terminal only the drive's output is paced (drivesim --throttle); the
+// program's commands arrive at once. The line time still counts them, as a real line would
+// carry them, so a ratio somewhat below 1 is possible; "reply line" gives the paced part
+// alone.
+//
+// Usage: bench_params [PROFILE ...]   (default JN1-p; positioners: JN1-p, JN1-m, JN2-m,
+// JN2-p, WY1-pm, WY1-dn)
+#include "files/ParameterFileLoad.h"
+#include "files/ParameterSend.h"
+#include "files/ReadParameters.h"
+#include "link/CommandLayer.h"
+#include "link/DriveIdentity.h"
+#include "link/DriveState.h"
+#include "link/ProcedureRunner.h"
+#include "platform/MessageBox.h"
+#include "platform/QtCommPort.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+using namespace quorra;
+
+namespace {
+
+constexpr double kBaud = 19200.0;
+constexpr double kBitsPerChar = 10.0;
+
+// What went over the line during one measured operation.
+struct Traffic {
+    qint64 bytesOut = 0;
+    qint64 bytesIn = 0;
+    int transactions = 0;
+    int retries = 0;           // bare carriage returns after a failed attempt
+    int bareReads = 0;         // commands without an argument (reads, procedure starts)
+    int stoppedChecks = 0;     // bare "MS" and "SS" (each stopped-drive send checks them first)
+    int procedurePolls = 0;    // bare "PS"
+    QStringList rejected;      // commands answered with "?"
+};
+
+QString mnemonicOf(const QByteArray &line)
+{
+    int n = 0;
+    while (n < line.size() && n < 2 && QChar::fromLatin1(line[n]).isLetter())
+        ++n;
+    return QString::fromLatin1(line.left(n)).toUpper();
+}
+
+// CommPort that forwards to the real port and counts what passes.
+class CountingPort : public CommPort {
+public:
+    explicit CountingPort(CommPort &inner) : inner_(inner) {}
+
+    Traffic traffic;
+
+    void setCommPort(int n) override { inner_.setCommPort(n); }
+    int commPort() const override { return inner_.commPort(); }
+    void setSettings(const QString &s) override { inner_.setSettings(s); }
+    QString settings() const override { return inner_.settings(); }
+    bool open() override { return inner_.open(); }
+    void close() override { inner_.close(); }
+    bool isOpen() const override { return inner_.isOpen(); }
+
+    void output(const QByteArray &data) override
+    {
+        inner_.output(data);
+        traffic.bytesOut += data.size();
+        const QByteArray line = data.endsWith('\r') ? data.chopped(1) : data;
+        if (line.isEmpty()) {
+            ++traffic.retries;
+            return;
+        }
+        ++traffic.transactions;
+        last_ = line;
+        rejectedSeen_ = false;
+        const QString m = mnemonicOf(line);
+        if (line.size() == m.size()) {
+            ++traffic.bareReads;
+            if (m == QLatin1String("MS") || m == QLatin1String("SS"))
+                ++traffic.stoppedChecks;
+            else if (m == QLatin1String("PS"))
+                ++traffic.procedurePolls;
+        }
+    }
+
+    QByteArray input(int maxLength) override
+    {
+        const QByteArray got = inner_.input(maxLength);
+        traffic.bytesIn += got.size();
+        if (!rejectedSeen_ && got.contains('?')) {
+            rejectedSeen_ = true;
+            traffic.rejected << QString::fromLatin1(last_);
+        }
+        return got;
+    }
+
+    int inBufferCount() override { return inner_.inBufferCount(); }
+    bool waitForInput(int ms) override { return inner_.waitForInput(ms); }
+    void discardInput() override { inner_.discardInput(); }
+    void discardOutput() override { inner_.discardOutput(); }
+    void setRThreshold(int n) override { inner_.setRThreshold(n); }
+    int rThreshold() const override { return inner_.rThreshold(); }
+
+private:
+    CommPort &inner_;
+    QByteArray last_;
+    bool rejectedSeen_ = false;
+};
+
+struct Sim {
+    QProcess proc;
+    QString device;
+    bool start(const QStringList &args)
+    {
+        proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        proc.start(QStringLiteral(DRIVESIM_PATH), args);
+        if (!proc.waitForStarted(5000))
+            return false;
+        while (!proc.canReadLine())
+            if (!proc.waitForReadyRead(5000))
+                return false;
+        device = QString::fromLocal8Bit(proc.readLine()).trimmed();
+        return !device.isEmpty();
+    }
+    ~Sim()
+    {
+        proc.terminate();
+        proc.waitForFinished(2000);
+    }
+};
+
+// The drive's log as it grows: bytes and command lines since the last call.
+class LogReader {
+public:
+    explicit LogReader(const QString &path) : path_(path) {}
+    void since(qint64 *bytes, int *commands)
+    {
+        QFile f(path_);
+        QByteArray all;
+        if (f.open(QIODevice::ReadOnly))
+            all = f.readAll();
+        const QByteArray fresh = all.mid(offset_);
+        offset_ = all.size();
+        *bytes = fresh.size();
+        *commands = 0;
+        for (const QByteArray &line : fresh.split('\r').mid(0, fresh.count('\r')))
+            if (!line.isEmpty())
+                ++*commands;
+    }
+
+private:
+    QString path_;
+    qint64 offset_ = 0;
+};
+
+void report(QTextStream &out, const QString &what, double wall, const Traffic &t, qint64 logBytes, int logCommands)
+{
+    const double line = double(t.bytesOut + t.bytesIn) * kBitsPerChar / kBaud;
+    const double replyLine = double(t.bytesIn) * kBitsPerChar / kBaud;
+    out << QStringLiteral("  %1: %2 s wall / %3 s line = %4   (reply line %5 s, ratio %6)\n")
+               .arg(what, -18)
+               .arg(wall, 0, 'f', 3)
+               .arg(line, 0, 'f', 3)
+               .arg(line > 0 ? wall / line : 0.0, 0, 'f', 3)
+               .arg(replyLine, 0, 'f', 3)
+               .arg(replyLine > 0 ? wall / replyLine : 0.0, 0, 'f', 3);
+    out << QStringLiteral("  %1  %2 transactions (%3 bare: %4 MS/SS, %5 PS polls), %6 retries;"
+                          " bytes out %7, in %8%9\n")
+               .arg(QString(), -18)
+               .arg(t.transactions)
+               .arg(t.bareReads)
+               .arg(t.stoppedChecks)
+               .arg(t.procedurePolls)
+               .arg(t.retries)
+               .arg(t.bytesOut)
+               .arg(t.bytesIn)
+               .arg(logBytes == t.bytesOut && logCommands == t.transactions ? QStringLiteral(" (drivesim log agrees)")
+                                                                            : QString());
+    if (logBytes != t.bytesOut || logCommands != t.transactions)
+        out << QStringLiteral("  %1  drivesim log disagrees: %2 bytes, %3 command lines\n")
+                   .arg(QString(), -18).arg(logBytes).arg(logCommands);
+    if (!t.rejected.isEmpty())
+        out << QStringLiteral("  %1  answered \"?\": %2\n").arg(QString(), -18).arg(t.rejected.join(QStringLiteral(", ")));
+}
+
+int runProfile(QTextStream &out, const QString &profile, const QString &folder)
+{
+    const QString logPath = folder + QStringLiteral("/drivesim-%1.log").arg(profile);
+    const QString filePath = folder + QStringLiteral("/%1.par").arg(profile);
+    QFile::remove(logPath);
+
+    Sim sim;
+    if (!sim.start({QStringLiteral("--profile"), profile, QStringLiteral("--throttle"), QStringLiteral("--log"), logPath})) {
+        out << profile << ": drivesim could not be started\n";
+        return 1;
+    }
+    ResetProgramState();
+    ResetDriveState();
+    CommErrorsShow();
+    SetParameterImageReader(ReadAllDriveParameters);
+    DriveState &s = drive();
+
+    QtCommPort serial;
+    CountingPort port(serial);
+    qputenv("QUORRA_COM1", sim.device.toLocal8Bit());
+    port.setCommPort(1);
+    port.setSettings(QStringLiteral("19200,N,8,1"));
+    if (!port.open()) {
+        out << profile << ": " << sim.device << " could not be opened\n";
+        return 1;
+    }
+    s.Port = &port;
+    CheckCommPortOpen();
+    s.DriveConnected = true;
+    MsgBoxRecorder boxes;
+    LogReader log(logPath);
+    qint64 logBytes = 0;
+    int logCommands = 0;
+
+    // As after a connection: the drive selected, identity, status and image read (not measured).
+    if (!SelectDriveAddress()) {
+        out << profile << ": the drive does not answer\n";
+        return 1;
+    }
+    RefreshDriveStatus(false);
+    out << profile << QStringLiteral(" (VE %1):\n").arg(quint32(s.ParamVE), 8, 16, QLatin1Char('0'));
+    int failures = 0;
+
+    // Save.
+    {
+        port.traffic = Traffic();
+        log.since(&logBytes, &logCommands);
+        QElapsedTimer t;
+        t.start();
+        const bool wasConnected = s.DriveConnected;
+        ReadAllDriveParameters();
+        const bool lost = wasConnected && !s.DriveConnected;
+        const quint8 result = lost ? quint8(255) : SaveParameterFile(filePath);
+        const double wall = double(t.nsecsElapsed()) / 1e9;
+        log.since(&logBytes, &logCommands);
+        report(out, QStringLiteral("Save"), wall, port.traffic, logBytes, logCommands);
+        if (lost || result != 0) {
+            out << QStringLiteral("  save failed: %1\n").arg(lost ? QStringLiteral("link lost during the read")
+                                                               : QStringLiteral("SaveParameterFile returned %1").arg(result));
+            ++failures;
+        }
+    }
+
+    // Load.
+    quint8 loadResult = 255;
+    quint8 sendResult = 255;
+    if (failures == 0) {
+        port.traffic = Traffic();
+        log.since(&logBytes, &logCommands);
+        QElapsedTimer t;
+        t.start();
+        const bool running = DriveMustBeStopped(true);
+        if (!running) {
+            ReadDriveIdentity();
+            loadResult = LoadParameterFile(filePath);
+            if (loadResult == 0)
+                sendResult = SendParametersToDrive();
+        }
+        const double wall = double(t.nsecsElapsed()) / 1e9;
+        log.since(&logBytes, &logCommands);
+        report(out, QStringLiteral("Load"), wall, port.traffic, logBytes, logCommands);
+        if (running || loadResult != 0 || sendResult != 0) {
+            out << QStringLiteral("  load failed: %1\n")
+                       .arg(running ? QStringLiteral("drive running")
+                                    : QStringLiteral("LoadParameterFile %1, SendParametersToDrive %2")
+                                          .arg(loadResult)
+                                          .arg(sendResult));
+            ++failures;
+        }
+
+        port.traffic = Traffic();
+        t.restart();
+        RefreshDriveStatus(true);
+        const double refreshWall = double(t.nsecsElapsed()) / 1e9;
+        log.since(&logBytes, &logCommands);
+        report(out, QStringLiteral("Refresh after load"), refreshWall, port.traffic, logBytes, logCommands);
+    }
+    if (!s.DriveConnected) {
+        out << "  the link was lost\n";
+        ++failures;
+    }
+    for (const MsgBoxRecord &b : boxes.boxes)
+        out << QStringLiteral("  box: \"%1\" (%2)\n").arg(QString(b.text).replace(QLatin1Char('\n'), QStringLiteral("\\n")), b.title);
+    if (!boxes.boxes.isEmpty())
+        ++failures;
+
+    s.Port = nullptr;
+    s.DriveConnected = false;
+    port.close();
+    return failures == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QStringList profiles = app.arguments().mid(1);
+    if (profiles.isEmpty())
+        profiles << QStringLiteral("JN1-p");
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        out << "no temporary folder\n";
+        return 1;
+    }
+    out << QStringLiteral("Save and Load Parameters over a pseudo-terminal, drive output paced at %1 baud, %2 bits a character\n")
+               .arg(kBaud, 0, 'f', 0)
+               .arg(kBitsPerChar, 0, 'f', 0);
+    int status = 0;
+    for (const QString &p : profiles) {
+        status |= runProfile(out, p, folder.path());
+        out.flush();
+    }
+    return status;
+}
