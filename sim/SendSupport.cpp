@@ -42,11 +42,11 @@ void acceptWord(DriveSimulator &sim, const QString &mnemonic)
 {
     DriveSimulator *d = &sim;
     sim.addCommand(mnemonic, [d, mnemonic](const QString &arg) -> QByteArray {
-        const DriveWordSpec spec = d->wordSpec(mnemonic);
+        const DriveWordSpec row = d->wordSpec(mnemonic);
         if (arg.isEmpty())
-            return DriveSimulator::valueText(d->value(mnemonic), spec.width);
+            return DriveSimulator::valueText(d->value(mnemonic), row.width);
         quint32 v = 0;
-        if (!parseHex(arg, spec.width / 4, &v))
+        if (!parseHex(arg, row.width / 4, &v))
             return "?";
         d->setValue(mnemonic, v);
         return "";
