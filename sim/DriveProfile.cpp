@@ -171,6 +171,9 @@ DriveProfile profileOf(const DriveType &t)
     has << QStringLiteral("FR") << QStringLiteral("CC");
     if (t.family == 1)
         has << QStringLiteral("MD");
+    // Family 2 reports its power-stage code in bits 16-18, bit 19 and bit 31 of "ER".
+    if (t.family == 2)
+        p.words.append(DriveWordSpec{QStringLiteral("ER"), 32, false, 0});
     for (const DriveWordSpec &def : driveWordTable()) {
         if (!kindSpecificWords().contains(def.mnemonic) || has.contains(def.mnemonic))
             p.answers.insert(def.mnemonic);

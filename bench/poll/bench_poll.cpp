@@ -13,7 +13,6 @@
 #include "platform/MessageBox.h"
 #include "platform/QtCommPort.h"
 #include "platform/QuorraForm.h"
-#include "TestFolders.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,6 +30,14 @@ using namespace quorra;
 namespace {
 
 constexpr double kPeriodMs = 500.0;
+
+// The data folder of the run: a temporary program folder with "DebugMode.txt".
+struct BenchFolders : DataFolder {
+    QString program;
+    QString programFolder() const override { return program; }
+    QString commonAppData() const override { return program + QStringLiteral("/common"); }
+    QString environmentVariable(const QString &) const override { return QString(); }
+};
 
 struct Sim {
     QProcess proc;
@@ -172,9 +179,8 @@ int main(int argc, char **argv)
                 QByteArrayLiteral("/nonexistent/quorra-bench-com") + QByteArray::number(n));
 
     QTemporaryDir tmp;
-    TestFolders folders;
+    BenchFolders folders;
     folders.program = tmp.path();
-    folders.common = tmp.path() + QStringLiteral("/common");
     {
         QFile marker(tmp.path() + QStringLiteral("/DebugMode.txt"));
         marker.open(QIODevice::WriteOnly);

@@ -6,6 +6,7 @@
 #include "main/InitialFrame.h"
 #include "main/Lamp.h"
 #include "main/P55.h"
+#include "main/ParSetupFrmOpt.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/ProgramEnd.h"
 #include "main/TroubleshootingFrm.h"
@@ -223,6 +224,8 @@ void MainFrame::setModel(const QString &caption)
 {
     DriveID->setText(caption);
     DriveModelPrefix = caption;
+    // The setup window builds the drive's name with its rating from the model shown here.
+    ParSetupFrmOpt::state().DriveModelName = caption;
 }
 
 void MainFrame::loadDrivePicture(const QString &fileName)

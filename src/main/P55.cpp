@@ -98,6 +98,7 @@ P55::P55() : ui_(new Ui::P55)
         move(screen->availableGeometry().center() - rect().center());
 
     setLinkUi(this);
+    setSetupUi(this);
     QuorraForm::setFormHost(this);
 }
 
@@ -107,6 +108,7 @@ P55::~P55()
         theWindow = nullptr;
     QuorraForm::setFormHost(nullptr);
     setLinkUi(nullptr);
+    setSetupUi(nullptr);
     Timer1->stop();
     if (MSComm)
         MSComm->onComm = nullptr;

@@ -5,6 +5,7 @@
 // window interface (LinkUi) and the host that places the child windows in its MDI area.
 #include "link/LinkUi.h"
 #include "platform/QuorraForm.h"
+#include "setup/SetupUi.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -28,7 +29,7 @@ namespace quorra {
 class CommPort;
 class QtCommPort;
 
-class P55 : public QMainWindow, public LinkUi, public FormHost {
+class P55 : public QMainWindow, public LinkUi, public SetupUi, public FormHost {
     Q_OBJECT
 public:
     // The version shown in the window title and the about box.
@@ -144,6 +145,25 @@ public:
     void InfoMvtCtrlVSpeed() override;
     void SetMesErr(bool force) override;
     void setActiveWindowBusyPointer(bool busy) override;
+
+    // ---- SetupUi (the setup window's view of the windows around it) ---------------------
+    void setFeedbackLabel(const QString &text) override;
+    void setDriveId(const QString &text) override;
+    void showCustomModelName(const QString &text) override;
+    void setDriveLimitMaxCurrent(const QString &text) override;
+    void setDriveLimitRatedCurrent(const QString &text) override;
+    void setDriveLimitMaxSpeed(const QString &text) override;
+    int terminalTextLength() const override;
+    void clearTerminalText() override;
+    void setPhasingOutputChecked(bool yes) override;
+    void setAokChecked(bool yes) override;
+    void setConnectCommandsEnabled(bool on) override;
+    void setEepromChecked(bool on) override;
+    void selectSpeedPanelController(Controller controller) override;
+    void closeSpeedPanel() override;
+    void closePositionerPanel() override;
+    void setDriveControlFramesEnabled(bool on) override;
+    QWidget *feedbackDialog() override;
 
     // ---- FormHost -------------------------------------------------------------------------
     void adoptForm(QuorraForm &form) override;

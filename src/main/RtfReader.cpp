@@ -65,7 +65,7 @@ struct GroupState {
 
 class Parser {
 public:
-    Parser(const QByteArray &data, QTextDocument *doc) : data_(data), doc_(doc), cursor_(doc) {}
+    Parser(const QByteArray &data, QTextDocument *doc) : data_(data), cursor_(doc) {}
 
     bool run(QString *error)
     {
@@ -315,7 +315,6 @@ private:
     }
 
     const QByteArray &data_;
-    QTextDocument *doc_;
     QTextCursor cursor_;
     int pos_ = 0;
     GroupState state_;

@@ -217,6 +217,7 @@ void ParSetupFrmOpt::connectHandlers()
     connect(ParSetNextCmd, &QPushButton::clicked, this, [this] { ParSetNextCmd_Click(); });
     connect(ParSetCancelCmd, &QPushButton::clicked, this, [this] { ParSetCancelCmd_Click(); });
     connect(ParSetCloseCmd, &QPushButton::clicked, this, [this] { ParSetCloseCmd_Click(); });
+    connect(SMNewMotorCmd, &QPushButton::clicked, this, [this] { SMNewMotorCmd_Click(); });
     connect(ParSetupSSTab, &QTabWidget::currentChanged, this, [this](int index) {
         const qint16 previous = qint16(lastTab_);
         lastTab_ = index;
@@ -225,6 +226,7 @@ void ParSetupFrmOpt::connectHandlers()
 
     // Lists: setting the selection from the program is handled as a click.
     connect(SMMListCmbL, &QComboBox::currentIndexChanged, this, [this] { SMMListCmbL_click(); });
+    connect(SMMTypeImgC, &QComboBox::currentIndexChanged, this, [this] { SMMTypeImgC_Click(); });
     connect(CLimURatdCmb, &QComboBox::currentIndexChanged, this, [this] { CLimURatdCmb_Click(); });
     connect(CLimIMaxCmb, &QComboBox::currentIndexChanged, this, [this] { CLimIMaxCmb_Click(); });
 

@@ -55,8 +55,8 @@ public:
         // ---- the window's own ----
         QPointer<QWidget> SLSelectedFrame;
         quint8 SLSelectedItem = 0;
-        quint8 SMAdvItemCount = 0;
-        quint8 SLAdvItemCount = 0;
+        quint8 SMAdvFctBaseCount = 0;        // entries of SMAdvFctImgC without "Return"
+        quint8 SLAdvFctBaseCount = 0;        // entries of SLAdvFctImgC without "Return"
         qint16 WizardStep = 0;
         bool UserMotorSelected = false;
         std::array<double, 10> GainSliderLastValues{};  // remembered position of each gain slider
@@ -155,7 +155,12 @@ public:
     void MParamLock(bool &yesNo);
     void MParamEnable(bool &yesNo);
     void LockMotorListFields(bool &lock);
+    // Lays the feedback-sensor fields out for a sensor code (used without a drive link).
     void FeedBackSensorInit(qint16 &sensorCode);
+    // The "Sensor Type" list of the user-motor editor: lays the fields out for the kind picked.
+    void SMMTypeImgC_Click();
+    // "New Motor": starts the entry of a new motor (leaves through LeaveWizardMode).
+    void SMNewMotorCmd_Click();
     bool CLoopCalculate();
     void CFLeadCalcCmd_Click();
 
@@ -193,6 +198,15 @@ private:
     void showDivisionRatio(qint32 resolution);
     // scalingGain: row 5 shows "KG" instead of "KE".
     void fillGainRow(int row, qint32 driveValue, bool scalingGain = false);
+
+    // The motor page (_MotorPage).
+    void clearMotorListFields();
+    // Steps shared by FeedBackSensorInit and the sensor-type list: pole-pair bound, ParamFA,
+    // ParamCA and the fields of the sensor kind. lowResolutionCaptions: the 64 and 16 pulse
+    // bounds, else the 500 pulse bound.
+    void layoutFeedbackSensor(qint16 sensorCode, bool lowResolutionCaptions);
+    // Disables every tab of ParSetupSSTab and keeps the page shown.
+    void disableAllTabs();
 
     // Handlers connected in the constructor.
     void connectHandlers();

@@ -125,7 +125,7 @@ void ParSetupFrmOpt::loadOnline()
     DriveState &s = drive();
 
     st.MoteurNonSauve = false;
-    st.SMAdvItemCount = 3;
+    st.SMAdvFctBaseCount = 3;
     st.IdMotorfromVar = 2;
     ParSetupSSTab->setCurrentIndex(0);
     ParSetApplyCmd->setEnabled(false);
@@ -169,7 +169,7 @@ void ParSetupFrmOpt::loadOnline()
         insertListEntry(SLAdvFctImgC, 2, QStringLiteral("CoggingTC"), QStringLiteral("Cogging torque compensation"));
         CoggingTCompChk->setChecked(s.ParamSS & 0x100);
     }
-    st.SLAdvItemCount = (cogging && !(s.ParamFA == 0 && s.DriveTypeIs3)) ? 2 : 1;
+    st.SLAdvFctBaseCount = (cogging && !(s.ParamFA == 0 && s.DriveTypeIs3)) ? 2 : 1;
 
     layoutAutoTuningFrame();
     layoutGainRows();

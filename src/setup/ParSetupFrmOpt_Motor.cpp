@@ -1,6 +1,6 @@
-// The motor list and the motor page of the setup window: filling the list from the motor
-// files, showing a motor, checking a user motor against the drive, and clearing, locking
-// and laying out the page's fields.
+// The motor list of the setup window: filling it from the motor files by the drive's
+// feedback, the list's click, showing a motor on the page and checking a user motor against
+// the drive. The page's layout, clearing and locking are in _MotorPage.
 //
 // The calculations of the current loop and of the phase lead come with the motor page's
 // own work: here CLoopCalculate makes its drive read and computes nothing, and the phase-
@@ -11,12 +11,14 @@
 #include "link/DriveState.h"
 #include "link/NumericChecks.h"
 #include "link/ProcedureRunner.h"
+#include "motors/CopyMotorRecord.h"
 #include "motors/MotorCatalogue.h"
 #include "motors/MotorCompatibility.h"
 #include "motors/MotorFiles.h"
 #include "motors/UserMotorFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
+#include "setup/MotorAmplifierLimits.h"
 #include "setup/SetupLayout.h"
 #include "setup/SetupUi.h"
 
@@ -43,38 +45,6 @@ void reportFileError(MotorFileStatus status)
     ShowErrorBox(QStringLiteral("Data File not found"), fileErrorNumber(status));
 }
 
-// The user motor as a catalogue motor.
-MotorRecord copyMotorRecord(const UserMotorRecord &u)
-{
-    MotorRecord m;
-    m.Identifier = u.Identifier;
-    m.PolePairs = u.PolePairs;
-    m.PhaseOrder = u.PhaseOrder;
-    m.VoltageClass = u.VoltageClass;
-    m.Maker = fixedWidthText(u.Maker, MotorRecord::MakerWidth);
-    m.Model = fixedWidthText(u.Model, MotorRecord::ModelWidth);
-    m.SensorOffset = u.SensorOffset;
-    m.Inductance = u.Inductance;
-    m.TorqueConstant = u.TorqueConstant;
-    m.Inertia = u.Inertia;
-    m.RatedSpeed = u.RatedSpeed;
-    m.MaxSpeed = u.MaxSpeed;
-    m.PeakCurrent = u.PeakCurrent;
-    m.StallCurrent = u.StallCurrent;
-    m.Reserved1 = u.Reserved1;
-    m.Reserved2 = u.Reserved2;
-    m.KZ1Factor = u.KZ1Factor;
-    m.KZ2Factor = u.KZ2Factor;
-    m.KY1Factor = u.KY1Factor;
-    m.KY2Factor = u.KY2Factor;
-    m.ThermalSensor = u.ThermalSensor;
-    m.SensorCode = u.SensorCode;
-    m.HESOffset = u.HESOffset;
-    m.Resolution = u.Resolution;
-    m.ZeroMarkPitch = u.ZeroMarkPitch;
-    return m;
-}
-
 // A drive whose motors are chosen by their sensor code.
 bool isEncoderFamily(const DriveState &s) { return s.ParamFA == 1 || (isNewerFamily2(s) && s.ParamFB != 0); }
 
@@ -90,11 +60,15 @@ void ParSetupFrmOpt::LoadCatalogueMotor()
     State &st = state();
     DriveState &s = drive();
 
+    // CatalogueListCount tells the catalogue motors in the list from the user motors that
+    // follow them, also when nothing gets listed: the caller has emptied the list.
+    st.CatalogueListCount = qint16(SMMListCmbL->count());
+
+    // A catalogue that cannot be written is reported, and the listing reports the missing
+    // file in its turn.
     QString error;
-    if (ensureMotorCatalogue(&error) == CatalogueWriteResult::Failed) {
-        reportFileError(MotorFileStatus::Unreadable);
-        return;
-    }
+    if (ensureMotorCatalogue(&error) == CatalogueWriteResult::Failed)
+        ShowErrorBox(QStringLiteral("File access failed."), fileErrorNumber(MotorFileStatus::Unreadable));
     st.MotorIndexFound = -1;
     ReadDriveValue(QStringLiteral("ID"), s.ParamID, 0xFFFF);
     const qint32 wanted = motorIdentifierOf(s.ParamID);
@@ -240,7 +214,7 @@ void ParSetupFrmOpt::SMMListCmbL_click()
         UserMotorRecord u;
         status = readUserMotor(record, &u);
         if (status == MotorFileStatus::Ok)
-            st.SelectedMotorRecord = copyMotorRecord(u);
+            CopyMotorRecord(u, st.SelectedMotorRecord);
     }
     if (status != MotorFileStatus::Ok) {
         reportFileError(status);
@@ -342,7 +316,8 @@ void ParSetupFrmOpt::ShowMotorRecord(const MotorRecord &m)
             MPFBResOffsTxt->setText(QString::number(roundHalfEven(RawToPhaseAngle(m.HESOffset, m.PolePairs))));
             break;
         case 20: case 24:
-            if (offset <= 0x7FFF) {
+            // Bit 15 or above (a negative offset as well) marks reversed wiring.
+            if (!(offset & ~0x7FFF)) {
                 MPFBROWiringChk->setChecked(false);
                 MPFBResOffsTxt->setText(plainNumber(m.SensorOffset));
             } else {
@@ -438,174 +413,12 @@ bool ParSetupFrmOpt::MotorConsistensy()
     };
 
     if (consistent())
-        return true;   // the motor/amplifier limits come with the motor selection's own work
+        return CheckMotorAmplifierLimitsOnSelect(u);
     MsgBox(QStringLiteral("Motor parameters do not coincide with user's specifications !"), MsgButtons::Ok,
            MsgIcon::Exclamation);
     bool keepDriveMotor = false;
     MotorReset(keepDriveMotor);
     return false;
-}
-
-// ---- clearing the motor -----------------------------------------------------------------
-
-void ParSetupFrmOpt::MotorReset(bool &eraseDriveMotor)
-{
-    Handler guard(this);
-    State &st = state();
-    DriveState &s = drive();
-
-    qint32 motorPage = 1;
-    RefreshParamInfo(motorPage);
-    SMMListCmbL->setCurrentIndex(-1);
-    MListTxt[0]->setText(QStringLiteral("0"));
-    MListTxt[1]->setText(QStringLiteral("0"));
-    for (int i = 2; i <= 6; ++i)
-        MListTxt[i]->setText(QStringLiteral("0.0"));
-    for (int i = 7; i <= 9; ++i)
-        MListTxt[i]->clear();
-    MListTxt[7]->setVisible(false);
-    MListLab[7]->setVisible(false);
-
-    if (eraseDriveMotor) {
-        s.ParamID &= qint32(0xFFFFC000u);
-        SendDriveCommandHex(QStringLiteral("ID"), s.ParamID);
-        st.SMSelectedMotor = -1;
-        GISMMotorIdLab->setText(QStringLiteral("Brushless Motor"));
-        s.ParametersModified = true;
-        peerWindows().setEepromChecked(false);
-    } else if (motorIdentifierOf(s.ParamID) != 0) {
-        st.SMSelectedMotor = -2;
-        GISMMotorIdLab->setText(QStringLiteral("User Motor"));
-    } else {
-        st.SMSelectedMotor = -1;
-        GISMMotorIdLab->setText(QStringLiteral("Brushless Motor"));
-    }
-
-    if (st.URating == 2) {
-        st.KZ1Factor = st.KZ2Factor = static_cast<float>(19.0 / std::sqrt(3.0));
-        st.KY1Factor = st.KY2Factor = static_cast<float>(36.0 / std::sqrt(3.0));
-    } else {
-        st.KZ1Factor = st.KZ2Factor = 19.0f;
-        st.KY1Factor = st.KY2Factor = 36.0f;
-    }
-}
-
-void ParSetupFrmOpt::MotorResetHC()
-{
-    Handler guard(this);
-    MListTxt[0]->setText(QStringLiteral("0"));
-    MListTxt[1]->setText(QStringLiteral("0"));
-    for (int i = 2; i <= 6; ++i)
-        MListTxt[i]->setText(QStringLiteral("0.0"));
-    for (int i = 7; i <= 9; ++i)
-        MListTxt[i]->clear();
-    state().SMSelectedMotor = -1;
-    SMMListCmbL->setCurrentIndex(-1);
-    MParamFrm->setVisible(false);
-}
-
-// ---- locking and laying out the page's fields -------------------------------------------
-
-void ParSetupFrmOpt::MParamLock(bool &yesNo)
-{
-    MParamGPoleTxt->setReadOnly(yesNo);
-    MParamGFOrderFrm->setEnabled(!yesNo);
-    MPFBResOffsTxt->setReadOnly(yesNo);
-    MPFBROWiringChk->setEnabled(!yesNo);
-    MPFBResolTxt->setReadOnly(yesNo);
-    MPFBZeroMarkPTxt->setReadOnly(yesNo);
-}
-
-void ParSetupFrmOpt::MParamEnable(bool &yesNo)
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             MParamGPoleTxt, MParamGFOrder1Opt, MParamGFOrder2Opt, MPFBResOffsTxt, MPFBROWiringChk, MPFBResolTxt,
-             MPFBZeroMarkPTxt, SMMPCTNBtn, SMMPCTPBtn, MPCLoopIDPTxt, MPCLoopIDITxt, MPCLoopIQPTxt, MPCLoopIQITxt})
-        w->setEnabled(yesNo);
-}
-
-void ParSetupFrmOpt::LockMotorListFields(bool &lock)
-{
-    for (int i = 0; i <= 7; ++i)
-        MListTxt[i]->setReadOnly(lock);
-    for (int i = 0; i <= 7; ++i)
-        MListTxt[i]->setFocusPolicy(lock ? Qt::NoFocus : Qt::StrongFocus);
-}
-
-void ParSetupFrmOpt::FeedBackSensorInit(qint16 &sensorCode)
-{
-    Handler guard(this);
-    State &st = state();
-    DriveState &s = drive();
-
-    st.MaxPolePairs = 32;
-    MParamGPoleLab->setText(QStringLiteral("Pole pairs (1-32)"));
-    s.ParamFA = 1;
-    s.ParamCA = sensorCode;
-    for (QWidget *w : {static_cast<QWidget *>(MPFBResolLab), static_cast<QWidget *>(MPFBResolTxt),
-                       static_cast<QWidget *>(MPFBZeroMarkPLab), static_cast<QWidget *>(MPFBZeroMarkPTxt)})
-        w->setVisible(true);
-
-    static const QString res64 = QStringLiteral("Resolution (ppr) 64-1000000");
-    static const QString res16 = QStringLiteral("Resolution (ppr) 16-1000000");
-    static const QString hes = QStringLiteral("HES offset (°electric)");
-    static const QString enc = QStringLiteral("Encoder offset (°electric)");
-    auto offsetFrom = [&](const QString &caption, qint32 raw) {
-        MPFBResOffsLab->setText(caption);
-        MPFBResOffsTxt->setText(QString::number(roundHalfEven(RawToPhaseAngle(raw, s.ParamNP))));
-        for (QWidget *w : {static_cast<QWidget *>(MPFBResOffsLab), static_cast<QWidget *>(MPFBResOffsTxt),
-                           static_cast<QWidget *>(MPFBROWiringChk)})
-            w->setVisible(true);
-    };
-    auto noOffset = [&] {
-        for (QWidget *w : {static_cast<QWidget *>(MPFBResOffsLab), static_cast<QWidget *>(MPFBResOffsTxt),
-                           static_cast<QWidget *>(MPFBROWiringChk)})
-            w->setVisible(false);
-    };
-    auto track = [&](const QString &info, const QString &caption) {
-        MPFBInfoLab->setText(info);
-        offsetFrom(caption, s.ParamCL);
-        for (QWidget *w : {static_cast<QWidget *>(MPFBROWiringChk), static_cast<QWidget *>(MPFBResolLab),
-                           static_cast<QWidget *>(MPFBResolTxt), static_cast<QWidget *>(MPFBZeroMarkPLab),
-                           static_cast<QWidget *>(MPFBZeroMarkPTxt)})
-            w->setVisible(false);
-        s.ParamFA = 2;
-    };
-    const QString ttl = QStringLiteral("TTL incremental encoder");
-    const QString sinCos = QStringLiteral("Sin/Cos incremental encoder");
-    const QString br = QStringLiteral("\r\n");
-
-    if (sensorCode == -1) {
-        track(QStringLiteral("Single turn absolute resolver"), QStringLiteral("Resolver offset (0-360°)"));
-    } else if (sensorCode == -2) {
-        track(QStringLiteral("SinCos tracks"), QStringLiteral("Position offset (0-360°)"));
-    } else {
-        switch (sensorCode & 0xFF) {
-        case 0: MPFBInfoLab->setText(ttl); MPFBResolLab->setText(res64); noOffset(); break;
-        case 1: MPFBInfoLab->setText(ttl + br + QStringLiteral("60° HES type")); MPFBResolLab->setText(res64); offsetFrom(hes, s.ParamCH); break;
-        case 2: MPFBInfoLab->setText(ttl + br + QStringLiteral("120° HES type")); MPFBResolLab->setText(res64); offsetFrom(hes, s.ParamCH); break;
-        case 16: MPFBInfoLab->setText(sinCos); MPFBResolLab->setText(res16); noOffset(); break;
-        case 17: MPFBInfoLab->setText(sinCos + br + QStringLiteral("60° HES type")); MPFBResolLab->setText(res16); offsetFrom(hes, s.ParamCH); break;
-        case 18: MPFBInfoLab->setText(sinCos + br + QStringLiteral("120° HES type")); MPFBResolLab->setText(res16); offsetFrom(hes, s.ParamCH); break;
-        case 20: MPFBInfoLab->setText(QStringLiteral("Absolute single turn Sin/Cos encoder")); MPFBResolLab->setText(res16); offsetFrom(enc, s.ParamCL); break;
-        case 24:
-            if ((sensorCode & 0xFFF) == 0x118)
-                MPFBInfoLab->setText(QStringLiteral("Endat encoder"));
-            else if ((sensorCode & 0xFFF) == 0x218)
-                MPFBInfoLab->setText(QStringLiteral("Hiperface encoder"));
-            MPFBResolLab->setText(res16);
-            offsetFrom(enc, s.ParamCL);
-            break;
-        default:
-            MPFBInfoLab->setText(QStringLiteral("Unknown type"));
-            break;
-        }
-    }
-    SMFBInfoLab->setText(MPFBInfoLab->text());
-    MPFBResolTxt->setText(QString::number(s.ParamRX));
-    SMFBResolTxt->setText(MPFBResolTxt->text());
-    MPFBZeroMarkPTxt->setText(QString::number(s.ParamZN));
-    SMFBZeroMarkPTxt->setText(MPFBZeroMarkPTxt->text());
 }
 
 bool ParSetupFrmOpt::CLoopCalculate()

@@ -1,226 +1,20 @@
-// The status window, its fault display and troubleshooting texts, the status poll and the
-// disconnect consent, driven against the in-process drive simulator with the fake clock:
-// every poll tick is run by hand (Timer1 stays stopped) and checked on the wire and on the
-// screen.
-#include "link/CommandLayer.h"
-#include "link/DriveConnection.h"
-#include "link/DriveIdentity.h"
-#include "link/DriveState.h"
-#include "link/FaultTables.h"
-#include "main/ApplicationSetup.h"
-#include "main/DataFolder.h"
-#include "main/HardOptionFrm.h"
-#include "main/InitialFrame.h"
-#include "main/Lamp.h"
-#include "main/MainFrame.h"
-#include "main/P55.h"
-#include "main/PcCtrlPositionner.h"
-#include "main/PcCtrlVarSpeed.h"
-#include "main/ProgramEnd.h"
-#include "main/RichTextBox.h"
-#include "main/RtfReader.h"
-#include "main/TerminalFrame.h"
-#include "main/TroubleshootingFrm.h"
-#include "main/frmAbout.h"
-#include "main/frmImport.h"
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
-#include "sim/DriveProfile.h"
-#include "sim/DriveSimulator.h"
-#include "sim/MotionCommands.h"
-#include "sim/SimPort.h"
-#include "sim/StatusWords.h"
-#include "TestFolders.h"
+// The status window, its fault display, the status poll and the disconnect consent, driven
+// against the in-process drive simulator with the fake clock: every poll tick is run by hand
+// and checked on the wire and on the screen.
+#include "StatusTestFixture.h"
 
-#include <QAction>
-#include <QDir>
-#include <QFile>
-#include <QImage>
-#include <QImageWriter>
-#include <QLabel>
-#include <QMouseEvent>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTimer>
 #include <QtTest>
 
 using namespace quorra;
-using quorra::sim::DriveProfile;
-using quorra::sim::DriveSimulator;
-using quorra::sim::SimPort;
+using namespace status_test;
 
-namespace {
-
-const QColor kRed(255, 0, 0);
-const QColor kGreen(0, 255, 0);
-const QColor kWhite(255, 255, 255);
-
-const QString kOffline = QStringLiteral("O f f l i n e   M o d e");
-const QString kFaultCaption = QStringLiteral("Error message(s) - Click on ? to open Troubleshooting  window");
-const QString kNotFound = QStringLiteral("TroubleShooting data file (TBS.dat) not found !");
-const QString kCorrupted = QStringLiteral("TroubleShooting data file (TBS.dat) is corrupted. Please reinstall it.");
-
-bool writeFile(const QString &path, const QByteArray &data)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
-}
-
-// A troubleshooting file with one short section per family: "<family> text" between the
-// markers, each marker in a paragraph of its own.
-QByteArray sectionsFile(const QByteArray &beforeEnd = QByteArray())
-{
-    QByteArray rtf = R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}{\colortbl ;\red192\green0\blue0;})"
-                     "\r\nHead line\\par\r\n";
-    for (const char *family : {"JN1", "JN2", "WY1k", "WY1pm", "WY1a"}) {
-        rtf += QByteArray("#d\\'e9but") + family + "\\par\r\n";
-        rtf += QByteArray("\\b ") + family + "\\b0  text\\par\r\n";
-        rtf += QByteArray("#fin") + family + "\\par\r\n";
-    }
-    rtf += beforeEnd;
-    rtf += "#finFichier}";
-    return rtf;
-}
-
-} // namespace
-
-class TstStatus : public QObject {
+class TstStatus : public QObject, public StatusFixture {
     Q_OBJECT
 
-    QTemporaryDir *tmp = nullptr;
-    FakeClock *clk = nullptr;
-    DriveSimulator *sim = nullptr;
-    SimPort *port = nullptr;
-    MsgBoxRecorder *boxes = nullptr;
-    TestFolders folders;
-    int programEnds = 0;
-
-    QString dataDir() const { return tmp->path() + QStringLiteral("/program/"); }
-
-    void useDrive(DriveSimulator *onLine)
-    {
-        delete port;
-        port = new SimPort(onLine);
-        drive().Port = port;
-    }
-
-    // The drive of the named kind answers the start-up; the poll is then run by hand. The
-    // drive answers every word, so that what the start-up reads beside the poll's words does
-    // not decide these tests.
-    P55 &startWith(const QString &profile = QString(), const std::function<void()> &beforeStart = {})
-    {
-        if (!profile.isEmpty()) {
-            DriveProfile p = *DriveProfile::named(profile);
-            p.answers.clear();
-            sim->setProfile(p);
-        }
-        sim::installMotionCommands(*sim);
-        sim::installStatusWords(*sim);
-        if (beforeStart)
-            beforeStart();
-        boxes->whileOpen = [](const MsgBoxRecord &box) { qWarning("box during start-up: %s", qPrintable(box.text)); };
-        P55 &w = P55::instance();
-        boxes->whileOpen = nullptr;
-        w.show();
-        w.Timer1->stop();
-        [&] { QVERIFY2(drive().DriveConnected, qPrintable(profile)); }();
-        sim->clearReceived();
-        boxes->clear();
-        return w;
-    }
-
-    // The "VM" word as the test sets it (the motion commands compute it otherwise).
-    void scriptSpeed()
-    {
-        DriveSimulator *d = sim;
-        sim->addCommand(QStringLiteral("VM"), [d](const QString &arg) -> QByteArray {
-            return arg.isEmpty() ? DriveSimulator::valueText(d->value(QStringLiteral("VM")), 16) : QByteArray("?");
-        });
-    }
-
-    QStringList tick()
-    {
-        sim->clearReceived();
-        P55::instance().Timer1->stop();
-        P55::instance().Timer1_Timer();
-        return sim->commands();
-    }
-
-    MainFrame &status() { return MainFrame::instance(); }
-
-    Lamp *lamp(const QString &name)
-    {
-        Lamp *l = status().findChild<Lamp *>(name);
-        [&] { QVERIFY2(l, qPrintable(name)); }();
-        return l;
-    }
-
-    bool shown(QWidget *w) { return w->isVisibleTo(&status()); }
-
-    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        for (int n = 1; n <= 8; ++n)
-            qputenv(QStringLiteral("QUORRA_COM%1").arg(n).toLatin1().constData(),
-                    QByteArrayLiteral("/nonexistent/quorra-test-com") + QByteArray::number(n));
-    }
-
-    void init()
-    {
-        clk = new FakeClock;
-        setClock(clk);
-        ResetProgramState();
-        sim = new DriveSimulator;
-        useDrive(sim);
-        tmp = new QTemporaryDir;
-        QVERIFY(QDir().mkpath(dataDir()));
-        QVERIFY(writeFile(dataDir() + QStringLiteral("DebugMode.txt"), QByteArray()));
-        folders = TestFolders();
-        folders.program = tmp->path() + QStringLiteral("/program");
-        folders.common = tmp->path() + QStringLiteral("/common");
-        DataFolder::setCurrent(&folders);
-        boxes = new MsgBoxRecorder;
-        QuorraForm::setModalResponder([](QuorraForm &form) { form.close(); });
-        programEnds = 0;
-        setEndProgramHandler([this] { ++programEnds; });
-        setProgramArguments(QStringList());
-        TerminalFrame::state().TermCmd = false;
-    }
-
-    void cleanup()
-    {
-        if (P55 *w = P55::ifLoaded())
-            w->Timer1->stop();
-        P55::unload();
-        // Windows that would outlive the main window (none should).
-        MainFrame::unload();
-        PcCtrlVarSpeed::unload();
-        PcCtrlPositionner::unload();
-        ApplicationSetup::unload();
-        InitialFrame::unload();
-        HardOptionFrm::unload();
-        frmAbout::unload();
-        frmImport::unload();
-        flushDeletes();
-        drive().Port = nullptr;
-        ResetProgramState();
-        faultTables() = FaultTablesData();
-        QuorraForm::setModalResponder(nullptr);
-        setEndProgramHandler(nullptr);
-        DataFolder::setCurrent(nullptr);
-        delete boxes;
-        delete port;
-        port = nullptr;
-        delete sim;
-        delete tmp;
-        setClock(nullptr);
-        delete clk;
-    }
+    void initTestCase() { setUpTestCase(); }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     // ---- status poll: the commands of one tick ------------------------------------------------
 
@@ -283,6 +77,64 @@ private slots:
         panel.hide();
         wire = tick();
         QCOMPARE(wire.mid(wire.indexOf(QStringLiteral("VM"))), QStringList{"VM"});
+    }
+
+    void setupWindowFramesAreLockedWhileTheMotorRuns_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("selectedItem");
+        QTest::addColumn<bool>("okFollows");
+        QTest::newRow("Servo Motor, item chosen") << 1 << 3 << true;
+        QTest::newRow("Servo Motor, nothing chosen") << 1 << 0 << false;
+        QTest::newRow("Current Limit") << 2 << 3 << false;
+        QTest::newRow("Speed Limit") << 3 << 0 << true;
+        QTest::newRow("Encoder Output") << 4 << 0 << true;
+    }
+    void setupWindowFramesAreLockedWhileTheMotorRuns()
+    {
+        QFETCH(int, tab);
+        QFETCH(int, selectedItem);
+        QFETCH(bool, okFollows);
+        startWith(QStringLiteral("JN1-a"));
+        ParSetupFrmOpt &setup = ParSetupFrmOpt::instance();
+        setup.show();
+        P55::instance().Timer1->stop();
+        for (int i = 0; i < setup.ParSetupSSTab->count(); ++i)
+            setup.ParSetupSSTab->setTabEnabled(i, true);
+        setup.ParSetupSSTab->setCurrentIndex(tab);
+        setup.SMSelectedItem = quint8(selectedItem);
+        setup.WizardActivated = false;
+        setup.NewMotorActivated = false;
+        setup.ParSetApplyCmd->setEnabled(true);
+        QList<QWidget *> frames = {setup.MParamFrm, setup.MotorListFrm[0], setup.CFLeadFrm,   setup.SMFeedBSFrm,
+                                   setup.CurrntLoopFrm, setup.SpLimFrm, setup.ResCodFrm, setup.AtuneCtrlFrm};
+        // Enabled and running: the setting frames are locked.
+        sim->setEnableInput(true);
+        sim->setValue(QStringLiteral("SS"), sim->value(QStringLiteral("SS")) | 0x80);
+        sim->setValue(QStringLiteral("HW"), 1);
+        drive().ParamHW = 1;
+        const QStringList wire = tick();
+        QCOMPARE(wire.mid(wire.size() - 2), (QStringList{"MS", "SS"}));
+        for (QWidget *f : frames)
+            QVERIFY2(!f->isEnabled(), qPrintable(f->objectName()));
+        QCOMPARE(setup.ParSetApplyCmd->isEnabled(), !okFollows);
+        // "MS" bit 6 clear: no cogging compensation to switch.
+        QVERIFY(!setup.CoggingTCompChk->isEnabled());
+
+        // Stopped, "MS" bit 6 set: everything back.
+        sim->setValue(QStringLiteral("SS"), sim->value(QStringLiteral("SS")) & ~0x80);
+        sim->setValue(QStringLiteral("MS"), sim->value(QStringLiteral("MS")) | 0x40);
+        tick();
+        for (QWidget *f : frames)
+            QVERIFY2(f->isEnabled(), qPrintable(f->objectName()));
+        QVERIFY(setup.ParSetApplyCmd->isEnabled());
+        QVERIFY(setup.CoggingTCompChk->isEnabled());
+
+        // The wizard keeps the motor parameters as they are.
+        setup.WizardActivated = true;
+        setup.MParamFrm->setEnabled(false);
+        tick();
+        QVERIFY(!setup.MParamFrm->isEnabled());
     }
 
     void theTickCreatesNoWindow()
@@ -1040,7 +892,6 @@ private slots:
         MainFrame &m = status();
         QVERIFY(shown(m.DInput));
         sim->setProfile(*DriveProfile::named(QStringLiteral("JN1-a")));
-        sim::installStatusWords(*sim);
         RefreshDriveStatus(false);
         m.Form_Load();
         for (QWidget *gone : {static_cast<QWidget *>(m.DInput), static_cast<QWidget *>(m.DOutput),
@@ -1117,178 +968,17 @@ private slots:
         QCOMPARE(m.NombreClicks, qint16(32767));
     }
 
-    // ---- troubleshooting texts -------------------------------------------------------------------
-
-    void sectionByDriveKind_data()
-    {
-        QTest::addColumn<QString>("profile");
-        QTest::addColumn<qint64>("family");   // -1: the profile's
-        QTest::addColumn<QString>("section");
-        // A marker of 9 or 10 characters takes its paragraph break (two characters) with it;
-        // one of 11 leaves the break.
-        QTest::newRow("JN1") << "JN1-a" << qint64(-1) << "JN1 text\r\n";
-        QTest::newRow("JN1 positioner") << "JN1-m" << qint64(-1) << "JN1 text\r\n";
-        QTest::newRow("JN2") << "JN2-k" << qint64(-1) << "JN2 text\r\n";
-        QTest::newRow("WY1 application") << "WY1-k" << qint64(-1) << "WY1k text\r\n";
-        QTest::newRow("WY1 variant 5") << "WY1-pm" << qint64(-1) << "\r\nWY1pm text\r\n";
-        QTest::newRow("WY1 variant 7") << "WY1-dn" << qint64(-1) << "\r\nWY1pm text\r\n";
-        QTest::newRow("WY1 other") << "WY1-a" << qint64(-1) << "WY1a text\r\n";
-        QTest::newRow("family 3") << "JN1-a" << qint64(3) << "WY1a text\r\n";
-    }
-    void sectionByDriveKind()
-    {
-        QFETCH(QString, profile);
-        QFETCH(qint64, family);
-        QFETCH(QString, section);
-        QVERIFY(writeFile(dataDir() + QStringLiteral("TBS.dat"), sectionsFile()));
-        startWith(profile, [&] {
-            if (family >= 0)
-                sim->setValue(QStringLiteral("FA"), family);
-        });
-        RichTextBox *box = status().TroubleshootingFrm->TBS_rtb;
-        QCOMPARE(box->text(), section);
-        QCOMPARE(box->textCursor().position(), 0);
-        // The formatting of the file shows.
-        const QTextBlock first = box->document()->findBlock(section.startsWith(QLatin1Char('\r')) ? 1 : 0);
-        QCOMPARE(first.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
-    }
-
-    void markersAreWholeWordsInAnyCase()
-    {
-        QByteArray rtf = R"({\rtf1 #d\'e9butWY1ab decoy\par #D\'c9BUTwy1A\par right\par #FINwy1a\par #finFichier})";
-        QVERIFY(writeFile(dataDir() + QStringLiteral("TBS.dat"), rtf));
-        startWith(QStringLiteral("WY1-a"));
-        QCOMPARE(status().TroubleshootingFrm->TBS_rtb->text(), QStringLiteral("right\r\n"));
-    }
-
-    void textAfterTheEndOfFileMarkerStays()
-    {
-        QVERIFY(writeFile(dataDir() + QStringLiteral("TBS.dat"), sectionsFile().replace("#finFichier}", "#finFichier tail}")));
-        startWith(QStringLiteral("JN1-a"));
-        QCOMPARE(status().TroubleshootingFrm->TBS_rtb->text(), QStringLiteral("JN1 text\r\n tail"));
-    }
-
-    void missingOrDamagedFile_data()
-    {
-        QTest::addColumn<QByteArray>("file");   // empty: no file
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("no file") << QByteArray() << kNotFound;
-        QTest::newRow("not rich text") << QByteArray("#d\xe9" "butJN1\r\ntext\r\n#finJN1\r\n#finFichier\r\n") << kCorrupted;
-        QTest::newRow("group not closed") << QByteArray(R"({\rtf1 #d\'e9butJN1\par x\par #finJN1\par #finFichier)")
-                                          << kCorrupted;
-        QTest::newRow("no begin marker") << QByteArray(R"({\rtf1 #d\'e9butJN2\par x\par #finJN2\par #finFichier})")
-                                         << kCorrupted;
-        QTest::newRow("no end marker") << QByteArray(R"({\rtf1 #d\'e9butJN1\par x\par #finFichier})") << kCorrupted;
-        QTest::newRow("no end of file") << QByteArray(R"({\rtf1 #d\'e9butJN1\par x\par #finJN1\par})") << kCorrupted;
-        QTest::newRow("end of file first")
-            << QByteArray(R"({\rtf1 #d\'e9butJN1\par x\par #finFichier\par #finJN1\par})") << kCorrupted;
-    }
-    void missingOrDamagedFile()
-    {
-        QFETCH(QByteArray, file);
-        QFETCH(QString, shown);
-        if (!file.isEmpty())
-            QVERIFY(writeFile(dataDir() + QStringLiteral("TBS.dat"), file));
-        startWith(QStringLiteral("JN1-a"));
-        QCOMPARE(status().TroubleshootingFrm->TBS_rtb->text(), shown);
-    }
-
-    void openAndCloseKeepTheText()
-    {
-        QVERIFY(writeFile(dataDir() + QStringLiteral("TBS.dat"), sectionsFile()));
-        startWith(QStringLiteral("JN2-a"));
-        MainFrame &m = status();
-        QVERIFY(!shown(m.TroubleshootingFrm));
-        QFile::remove(dataDir() + QStringLiteral("TBS.dat"));   // no reload on "?"
-        m.TBSOpenCmd->setVisible(true);
-        m.TBSOpenCmd->click();
-        QVERIFY(shown(m.TroubleshootingFrm));
-        m.TroubleshootingFrm->TBSCloseCmd->click();
-        QVERIFY(!shown(m.TroubleshootingFrm));
-        m.TBSOpenCmd->click();
-        QCOMPARE(m.TroubleshootingFrm->TBS_rtb->text(), QStringLiteral("JN2 text\r\n"));
-    }
-
-    void offlineLoadShowsNoFaultText()
-    {
-        QVERIFY(writeFile(dataDir() + QStringLiteral("TBS.dat"), sectionsFile()));
-        useDrive(nullptr);
-        P55::instance().show();
-        MainFrame &m = status();
-        DriveState &s = drive();
-        s.OfflineMode = true;
-        s.DriveConnected = true;
-        m.ErreurMsgText->setPlainText(QStringLiteral("No Serial Communication Found"));
-        m.TBSOpenCmd->setVisible(true);
-        m.Form_Load();
-        P55::instance().Timer1->stop();
-        QVERIFY(!shown(m.TBSOpenCmd));
-        QCOMPARE(m.ErreurMsgText->toPlainText(), QString());
-        QCOMPARE(m.ErrMsgFrame->title(), QStringLiteral("Error message(s)"));
-        QCOMPARE(m.TroubleshootingFrm->TBS_rtb->text(), QString());   // not loaded offline
-    }
-
-    void installedFileHasEverySection_data()
-    {
-        QTest::addColumn<QString>("profile");
-        QTest::addColumn<QString>("heading");
-        QTest::newRow("JN1") << "JN1-a" << "JN1 drives";
-        QTest::newRow("JN2") << "JN2-a" << "JN2 drives";
-        QTest::newRow("WY1k") << "WY1-k" << "WY1 application drives";
-        QTest::newRow("WY1pm") << "WY1-pm" << "WY1 positioners";
-        QTest::newRow("WY1a") << "WY1-a" << "WY1 drives";
-    }
-    void installedFileHasEverySection()
-    {
-        QFETCH(QString, profile);
-        QFETCH(QString, heading);
-        QVERIFY(QFile::copy(QStringLiteral(QUORRA_SOURCE_DIR "/data/TBS.dat"), dataDir() + QStringLiteral("TBS.dat")));
-        startWith(profile);
-        const QString text = status().TroubleshootingFrm->TBS_rtb->text();
-        QVERIFY2(text.trimmed().startsWith(heading), qPrintable(text.left(80)));
-        QVERIFY(text.size() > 500);
-        QVERIFY(!text.contains(QLatin1Char('#')));
-        QVERIFY(!text.contains(QStringLiteral("\\")));
-    }
-
-    // ---- rich-text reader --------------------------------------------------------------------------
-
-    void rtfReaderTakesTheSubsetTheTextsUse()
-    {
-        const QByteArray rtf = R"({\rtf1\ansi\deff0{\fonttbl{\f0\fswiss Arial;}}{\colortbl ;\red255\green0\blue0;})"
-                               R"({\*\generator Test;}\pard plain \b bold\b0  \cf1 red\cf0\par )"
-                               R"(caf\'e9 \u233? \{x\} a\\b\line next\par {\b group} after})";
-        QTextDocument doc;
-        QVERIFY(RtfReader::read(rtf, &doc));
-        QCOMPARE(doc.blockCount(), 3);
-        QCOMPARE(doc.findBlockByNumber(0).text(), QStringLiteral("plain bold red"));
-        QCOMPARE(doc.findBlockByNumber(1).text(), QStringLiteral("caf\u00e9 \u00e9 {x} a\\b\u2028next"));
-        QCOMPARE(doc.findBlockByNumber(2).text(), QStringLiteral("group after"));
-        QTextCursor c(&doc);
-        c.setPosition(7);   // inside "bold"
-        QCOMPARE(c.charFormat().fontWeight(), int(QFont::Bold));
-        c.setPosition(13);   // inside "red"
-        QCOMPARE(c.charFormat().foreground().color(), QColor(255, 0, 0));
-        c.setPosition(doc.findBlockByNumber(2).position() + 7);   // "after": the group's bold ended
-        QCOMPARE(c.charFormat().fontWeight(), int(QFont::Normal));
-    }
-
-    void richTextBoxCountsAParagraphBreakAsTwoCharacters()
-    {
-        RichTextBox box;
-        box.setWholeText(QStringLiteral("ab\r\ncd\r\nef"));
-        QCOMPARE(box.text(), QStringLiteral("ab\r\ncd\r\nef"));
-        QCOMPARE(box.find(QStringLiteral("cd")), 4);
-        QCOMPARE(box.find(QStringLiteral("CD"), 5), -1);
-        box.setSelection(1, 4);   // "b", the break, "c"
-        QCOMPARE(box.selectedText(), QStringLiteral("b\r\nc"));
-        box.replaceSelection(QString());
-        QCOMPARE(box.text(), QStringLiteral("ad\r\nef"));
-        box.setSelection(2, 1);   // half a break goes with the whole break
-        box.replaceSelection(QString());
-        QCOMPARE(box.text(), QStringLiteral("adef"));
-    }
 };
 
-QTEST_MAIN(TstStatus)
+int runTroubleshootingTests(int argc, char **argv);
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TstStatus status;
+    int failed = QTest::qExec(&status, argc, argv);
+    failed += runTroubleshootingTests(argc, argv);
+    return failed;
+}
+
 #include "tst_status.moc"

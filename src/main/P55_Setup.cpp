@@ -1,0 +1,117 @@
+// The setup window's view of the windows around it: the status window's drive name, feedback
+// kind and drive limits, the terminal's transcript, the main window's option menus and
+// connect commands, the two manual control panels and the feedback dialog.
+#include "main/P55.h"
+
+#include "main/Frm_Feedback.h"
+#include "main/MainFrame.h"
+#include "main/PcCtrlPositionner.h"
+#include "main/PcCtrlVarSpeed.h"
+#include "main/TerminalFrame.h"
+
+#include <QAction>
+
+namespace quorra {
+
+// ---- status window -----------------------------------------------------------------------------
+
+void P55::setFeedbackLabel(const QString &text) { MainFrame::instance().Lbl_Feedback->setText(text); }
+
+void P55::setDriveId(const QString &text) { MainFrame::instance().DriveID->setText(text); }
+
+void P55::showCustomModelName(const QString &text)
+{
+    QLabel *label = MainFrame::instance().PersoLbl;
+    label->setText(text);
+    label->setVisible(true);
+}
+
+void P55::setDriveLimitMaxCurrent(const QString &text) { MainFrame::instance().DrvLimMaxITLab->setText(text); }
+
+void P55::setDriveLimitRatedCurrent(const QString &text) { MainFrame::instance().DrvLimRatdITLab->setText(text); }
+
+void P55::setDriveLimitMaxSpeed(const QString &text) { MainFrame::instance().DrvLimMSpdTLab->setText(text); }
+
+// ---- terminal ----------------------------------------------------------------------------------
+
+// The transcript lives with the terminal window: without the window there is nothing to
+// measure or empty, and nothing is created for it.
+int P55::terminalTextLength() const
+{
+    const TerminalFrame *t = TerminalFrame::ifLoaded();
+    return t ? int(t->TerminalText().size()) : 0;
+}
+
+void P55::clearTerminalText()
+{
+    if (TerminalFrame *t = TerminalFrame::ifLoaded())
+        t->ClearTerminal();
+}
+
+// ---- main window's menus and toolbar -----------------------------------------------------------
+
+void P55::setPhasingOutputChecked(bool yes)
+{
+    mnuPhasingOutputYes->setChecked(yes);
+    mnuPhasingOutputNo->setChecked(!yes);
+}
+
+void P55::setAokChecked(bool yes)
+{
+    mnuAOKYes->setChecked(yes);
+    mnuAOKNo->setChecked(!yes);
+}
+
+void P55::setConnectCommandsEnabled(bool on)
+{
+    Toolbar1Button(1)->setEnabled(on);
+    mnuSetupConnect->setEnabled(on);
+}
+
+void P55::setEepromChecked(bool on) { mnuFileEEPROM->setChecked(on); }
+
+// ---- manual control panels ---------------------------------------------------------------------
+
+// The panels are only touched when they are loaded: a panel that is not open has nothing to
+// show, and loading one would read the drive.
+void P55::selectSpeedPanelController(Controller controller)
+{
+    PcCtrlVarSpeed *panel = PcCtrlVarSpeed::ifLoaded();
+    if (!panel)
+        return;
+    QRadioButton *option = nullptr;
+    switch (controller) {
+    case Controller::P:
+        option = panel->ControllerPBtn;
+        break;
+    case Controller::PI:
+        option = panel->ControllerPIBtn;
+        break;
+    case Controller::PI2:
+        option = panel->ControllerPI2Btn;
+        break;
+    case Controller::Position:
+        option = panel->ControllerPosBtn;
+        break;
+    }
+    if (option)
+        option->setChecked(true);
+}
+
+void P55::closeSpeedPanel() { PcCtrlVarSpeed::unload(); }
+
+void P55::closePositionerPanel() { PcCtrlPositionner::unload(); }
+
+void P55::setDriveControlFramesEnabled(bool on)
+{
+    if (PcCtrlVarSpeed *panel = PcCtrlVarSpeed::ifLoaded())
+        panel->DrvCtrlFrm->setEnabled(on);
+    if (PcCtrlPositionner *panel = PcCtrlPositionner::ifLoaded())
+        panel->PosPCControl->setEnabled(on);
+}
+
+// ---- feedback dialog ---------------------------------------------------------------------------
+
+QWidget *P55::feedbackDialog() { return &Frm_Feedback::instance(); }
+
+} // namespace quorra
