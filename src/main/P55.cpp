@@ -375,6 +375,16 @@ void P55::adoptForm(QuorraForm &form)
 
 void P55::closeEvent(QCloseEvent *event)
 {
+    // The status window consents first ("Exit" and the close box alike); it may keep the
+    // program open, or end it at once.
+    if (MainFrame *status = MainFrame::ifLoaded()) {
+        bool cancel = false;
+        status->Form_Unload(cancel);
+        if (cancel) {
+            event->ignore();
+            return;
+        }
+    }
     event->accept();
     DriveState &s = drive();
     Timer1->stop();

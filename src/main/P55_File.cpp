@@ -23,6 +23,7 @@
 #include "motors/MotorFiles.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "setup/MotorAmplifierLimits.h"
 #include "setup/ParSetupFrmOpt.h"
 
 #include <QAction>
@@ -53,6 +54,8 @@ public:
     }
 
     QString motorIdText() override { return ParSetupFrmOpt::instance().GISMMotorIdLab->text(); }
+
+    bool CheckMotorAmplifierLimits(const MotorRecord &m) override { return quorra::CheckMotorAmplifierLimits(m); }
 
     void unloadDriveWindows(bool positioner) override
     {

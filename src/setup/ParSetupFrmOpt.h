@@ -9,7 +9,8 @@
 // lays the pages out for the drive's family, kind and firmware, and ends with the refresh of
 // all pages from the drive (RefreshParamInfo). The behaviour is split over a few files by
 // function: _Load (loading and layout), _Refresh (refresh), _Gains (the gain rows), _Motor
-// (the motor list and page), _Limits (the current-range lists).
+// (the motor list, showing a motor), _MotorPage (clearing, locking and laying out the motor
+// page, new motor), _Limits (the current-range lists).
 #include "platform/QuorraForm.h"
 #include "motors/MotorRecord.h"
 #include "motors/UserMotorRecord.h"

@@ -727,6 +727,26 @@ private slots:
         QVERIFY(drive().LastReadOk);
     }
 
+    void exitAsksTheStatusWindowFirst()
+    {
+        P55 &w = startWith();
+        w.show();
+        drive().ParametersModified = true;
+        boxes->clear();
+        boxes->answers = {MsgCancel};
+        w.mnuFileExit->trigger();
+        QCOMPARE(boxes->texts(), QStringList{"Parameters have changed.\nDo you want to store them into EEPROM ?"});
+        QCOMPARE(programEnds, 0);
+        QVERIFY(w.isVisible());
+        QVERIFY(drive().DriveConnected);
+
+        boxes->clear();
+        boxes->answers = {MsgNo};
+        w.mnuFileExit->trigger();
+        QCOMPARE(boxes->boxes.size(), 1);
+        QCOMPARE(programEnds, 1);
+    }
+
     void cancelledInhibitPromptBeforeTheStoreSendsNothing()
     {
         startWith();

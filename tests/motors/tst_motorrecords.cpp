@@ -1,5 +1,6 @@
 #include "MotorTestSupport.h"
 
+#include "motors/CopyMotorRecord.h"
 #include "motors/MotorFiles.h"
 #include "motors/MotorRecord.h"
 #include "motors/UserMotorRecord.h"
@@ -177,6 +178,68 @@ private slots:
         QCOMPARE(motorListText(back.Maker, back.Model), QStringLiteral("Ab this model name"));
         // Leading blanks are part of the name.
         QCOMPARE(motorListText(QStringLiteral(" U x  "), QStringLiteral("M  1 ")), QStringLiteral(" U x M  1"));
+    }
+
+    void userMotorBecomesACatalogueMotorFieldByField()
+    {
+        // The destination holds 77 in every field, a value no field of the golden user
+        // motor has, so that a field left out keeps 77.
+        MotorRecord sentinel;
+        for (qint32 *v : {&sentinel.MaxSpeed, &sentinel.PolePairs, &sentinel.Reserved1, &sentinel.ZeroMarkPitch,
+                          &sentinel.PhaseOrder, &sentinel.HESOffset, &sentinel.Identifier, &sentinel.Reserved2,
+                          &sentinel.Resolution, &sentinel.RatedSpeed, &sentinel.Reserved3})
+            *v = 77;
+        for (float *v : {&sentinel.KZ1Factor, &sentinel.Inertia, &sentinel.StallCurrent, &sentinel.Inductance,
+                         &sentinel.KZ2Factor, &sentinel.TorqueConstant, &sentinel.KY1Factor, &sentinel.SensorOffset,
+                         &sentinel.PeakCurrent, &sentinel.KY2Factor})
+            *v = 77.0f;
+        for (qint16 *v : {&sentinel.SensorCode, &sentinel.ThermalSensor, &sentinel.VoltageClass})
+            *v = 77;
+        sentinel.Maker = QStringLiteral("7777777777");
+        sentinel.Model = QStringLiteral("777777777777777");
+        MotorRecord m = sentinel;
+        CopyMotorRecord(goldenUserMotor(), m);
+        MotorRecord expected = sentinel;
+        expected.Identifier = 2047;
+        expected.PolePairs = 4;
+        expected.PhaseOrder = 21845;
+        expected.VoltageClass = -3;
+        expected.Maker = QStringLiteral("UUAcme    ");
+        expected.Model = QString::fromUtf8("M\u20ac-7           ");
+        expected.SensorOffset = -1.5f;
+        expected.Inductance = 12.25f;
+        expected.TorqueConstant = 0.75f;
+        expected.Inertia = 0.5f;
+        expected.RatedSpeed = 3000;
+        expected.MaxSpeed = -1;
+        expected.PeakCurrent = 190.75f;
+        expected.StallCurrent = 1.5f;
+        expected.Reserved1 = 0x01020304;
+        expected.Reserved2 = 0x05060708;
+        expected.KZ1Factor = 19.0f;
+        expected.KZ2Factor = -1.0f;
+        expected.KY1Factor = 36.0f;
+        expected.KY2Factor = 2.5f;
+        expected.ThermalSensor = 4096;
+        expected.SensorCode = 536;
+        expected.HESOffset = -100000;
+        expected.Resolution = 0x00100000;
+        expected.ZeroMarkPitch = 0x1FF;
+        // The catalogue's third reserved field has no counterpart and stays.
+        QCOMPARE(m, expected);
+        QCOMPARE(m.Reserved3, 77);
+    }
+
+    void copiedTextsTakeTheCatalogueWidths()
+    {
+        UserMotorRecord u;
+        u.Maker = QStringLiteral("UVeryLongMaker");
+        u.Model = QStringLiteral("X");
+        MotorRecord m;
+        CopyMotorRecord(u, m);
+        QCOMPARE(m.Maker, QStringLiteral("UVeryLongM"));
+        QCOMPARE(m.Model, QStringLiteral("X              "));
+        QCOMPARE(m.toBytes().size(), MotorRecord::RecordSize);
     }
 
     void wrongSizeLeavesRecordUntouched_data()

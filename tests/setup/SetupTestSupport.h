@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "setup/ParSetupFrmOpt.h"
 #include "setup/SetupUi.h"
+#include "setup/UMListShow.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
 
@@ -52,6 +53,17 @@ inline QStringList keysOf(const QComboBox *list)
     return keys;
 }
 
+// The writes among the commands the drive received (a mnemonic with an argument).
+inline QStringList writesOf(const QStringList &commands)
+{
+    QStringList writes;
+    for (const QString &c : commands) {
+        if (!(c.size() == 2 || kIndexed.contains(c)))
+            writes << c;
+    }
+    return writes;
+}
+
 inline QString shownRows(const ParSetupFrmOpt &w)
 {
     QStringList rows;
@@ -75,6 +87,8 @@ inline bool checked(QWidget *dialog, const char *name)
 }
 
 struct WiringLinkUi : LinkUi {
+    int speedPanelRefreshes = 0;
+    void InfoMvtCtrlVSpeed() override { ++speedPanelRefreshes; }
     bool wiringReversedChecked() const override
     {
         ParSetupFrmOpt *w = ParSetupFrmOpt::ifLoaded();
@@ -97,6 +111,7 @@ struct RecordingSetupUi : SetupUi {
     QList<Controller> panelSelections;
     int speedPanelCloses = 0;
     int positionerPanelCloses = 0;
+    QList<bool> driveControlEnabled;
 
     void setFeedbackLabel(const QString &t) override { feedbackLabel = t; }
     void setDriveId(const QString &t) override { driveId = t; }
@@ -117,6 +132,7 @@ struct RecordingSetupUi : SetupUi {
     void selectSpeedPanelController(Controller c) override { panelSelections << c; }
     void closeSpeedPanel() override { ++speedPanelCloses; }
     void closePositionerPanel() override { ++positionerPanelCloses; }
+    void setDriveControlFramesEnabled(bool on) override { driveControlEnabled << on; }
     QWidget *feedbackDialog() override { return &Frm_Feedback::instance(); }
 };
 
@@ -133,6 +149,7 @@ protected:
     void unloadWindows()
     {
         ParSetupFrmOpt::unload();
+        UMListShow::unload();
         Frm_Feedback::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -1,16 +1,19 @@
-// One executable for the setup folder: the loading and layout tests, then the refresh tests.
+// One executable for the setup folder: the loading and layout tests, the refresh tests, the
+// motor page and the motor/amplifier checks.
 #include <QApplication>
 #include <QScopedPointer>
 #include <QtTest>
 
 QObject *makeSetupTests();
 QObject *makeRefreshTests();
+QObject *makeMotorPageTests();
+QObject *makeMotorLimitsTests();
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     int failed = 0;
-    for (QObject *(*make)() : {makeSetupTests, makeRefreshTests}) {
+    for (QObject *(*make)() : {makeSetupTests, makeRefreshTests, makeMotorPageTests, makeMotorLimitsTests}) {
         QScopedPointer<QObject> tests(make());
         failed += QTest::qExec(tests.data(), argc, argv);
     }

@@ -1,0 +1,289 @@
+// The program's start-up up to the connected state, as the user starts it: the main window
+// is created (its load is the start-up: data folder, start screen, run state, port scan,
+// connection search, identity, status and parameter image reads, drive information) and
+// shown. The drive is drivesim on a pseudo-terminal named COM1, throttled to 10 bits a
+// character at 19200 baud; "Config.dat" in the data folder remembers COM1 at 19200, so the
+// first attempt finds it. The other seven ports are absent.
+//
+// Printed per drive kind: the wall time from the creation of the main window to the
+// connected state (link up, status poll started), and the line time of the characters the
+// program and the drive exchanged meanwhile (10 bits a character, both directions). The
+// characters are counted at the program's port; drivesim's own log of what it received
+// gives the program's side a second time.
+//
+//   bench_connect [--runs N] [--profile NAME]...   (default: 3 runs of JN1-a, JN2-a, WY1-a)
+#include "files/ReadParameters.h"
+#include "link/DriveConnection.h"
+#include "link/DriveIdentity.h"
+#include "link/DriveState.h"
+#include "main/DataFolder.h"
+#include "main/P55.h"
+#include "platform/MessageBox.h"
+#include "platform/QtCommPort.h"
+#include "platform/QuorraForm.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace quorra;
+
+namespace {
+
+constexpr int kBaud = 19200;
+constexpr qint32 kBaudIndex19200 = 4;
+
+// The data folder of the run: a temporary program folder holding "DebugMode.txt".
+struct BenchFolders : DataFolder {
+    QString program;
+    QString programFolder() const override { return program; }
+    QString commonAppData() const override { return program + QStringLiteral("/common"); }
+    QString environmentVariable(const QString &) const override { return QString(); }
+};
+
+struct Sim {
+    QProcess proc;
+    QString device;
+    bool start(const QStringList &args)
+    {
+        proc.start(QStringLiteral(DRIVESIM_PATH), args);
+        if (!proc.waitForStarted(5000))
+            return false;
+        while (!proc.canReadLine())
+            if (!proc.waitForReadyRead(5000))
+                return false;
+        device = QString::fromLocal8Bit(proc.readLine()).trimmed();
+        return !device.isEmpty();
+    }
+    void stop()
+    {
+        if (proc.state() == QProcess::NotRunning)
+            return;
+        proc.terminate();
+        proc.waitForFinished(2000);
+    }
+    ~Sim() { stop(); }
+};
+
+// The real port, counting the characters that cross the line in each direction (what the
+// program reads and what it throws away unread).
+class CountingPort : public CommPort {
+public:
+    QtCommPort port;
+    qint64 written = 0;
+    qint64 read = 0;
+    CountingPort()
+    {
+        port.onComm = [this] {
+            if (onComm)
+                onComm();
+        };
+    }
+    void setCommPort(int n) override { port.setCommPort(n); }
+    int commPort() const override { return port.commPort(); }
+    void setSettings(const QString &s) override { port.setSettings(s); }
+    QString settings() const override { return port.settings(); }
+    bool open() override { return port.open(); }
+    void close() override { port.close(); }
+    bool isOpen() const override { return port.isOpen(); }
+    void output(const QByteArray &data) override
+    {
+        port.output(data);
+        written += data.size();
+    }
+    QByteArray input(int maxLength) override
+    {
+        const QByteArray got = port.input(maxLength);
+        read += got.size();
+        return got;
+    }
+    int inBufferCount() override { return port.inBufferCount(); }
+    bool waitForInput(int ms) override { return port.waitForInput(ms); }
+    void discardInput() override
+    {
+        if (port.isOpen())
+            read += port.inBufferCount();
+        port.discardInput();
+    }
+    void discardOutput() override { port.discardOutput(); }
+    void setRThreshold(int n) override { port.setRThreshold(n); }
+    int rThreshold() const override { return port.rThreshold(); }
+};
+
+// "Config.dat": COM1 at 19200.
+bool writeConfig(const QString &folder)
+{
+    QByteArray rec(kCommSettingsRecordSize, '\0');
+    const qint16 portNumber = 1;
+    rec[0] = char(portNumber & 0xFF);
+    rec[1] = char((portNumber >> 8) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        rec[2 + i] = char((kBaudIndex19200 >> (8 * i)) & 0xFF);
+    QFile f(folder + QStringLiteral("/Config.dat"));
+    return f.open(QIODevice::WriteOnly) && f.write(rec) == rec.size();
+}
+
+struct Run {
+    bool ok = false;
+    double wallMs = 0;
+    qint64 sent = 0;       // characters to the drive, counted at the port
+    qint64 received = 0;   // characters from the drive
+    qint64 logged = 0;     // characters drivesim received (its log)
+    int commands = 0;      // command lines in drivesim's log
+    QString failure;
+    double lineMs() const { return double(sent + received) * 10.0 * 1000.0 / kBaud; }
+};
+
+Run startOnce(const QString &profile, const QString &folder, int index)
+{
+    Run r;
+    const QString logPath = folder + QStringLiteral("/wire-%1.log").arg(index);
+    QFile::remove(logPath);
+    Sim sim;
+    if (!sim.start({QStringLiteral("--throttle"), QStringLiteral("--profile"), profile, QStringLiteral("--log"), logPath})) {
+        r.failure = QStringLiteral("drivesim could not be started");
+        return r;
+    }
+    qputenv("QUORRA_COM1", sim.device.toLocal8Bit());
+    if (!writeConfig(folder)) {
+        r.failure = QStringLiteral("Config.dat could not be written");
+        return r;
+    }
+
+    ResetProgramState();
+    CountingPort port;
+    drive().Port = &port;
+
+    QElapsedTimer t;
+    t.start();
+    P55 &w = P55::instance();
+    w.show();
+    r.wallMs = double(t.nsecsElapsed()) / 1e6;
+
+    const DriveState &s = drive();
+    r.ok = s.DriveConnected && w.Timer1->isActive() && s.LastPort == 1 && s.BaudIndex == kBaudIndex19200;
+    if (!r.ok)
+        r.failure = QStringLiteral("not connected on COM1 at 19200 (port %1, rate index %2)").arg(s.LastPort).arg(s.BaudIndex);
+    w.Timer1->stop();
+    r.sent = port.written;
+    r.received = port.read;
+
+    P55::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    drive().Port = nullptr;
+    sim.stop();
+
+    QFile log(logPath);
+    if (log.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = log.readAll();
+        r.logged = bytes.size();
+        r.commands = int(bytes.count('\r'));
+    }
+    return r;
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0.0 : v.at(v.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTextStream out(stdout);
+
+    int runs = 3;
+    QStringList profiles;
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--runs") && i + 1 < args.size())
+            runs = std::max(1, args.at(++i).toInt());
+        else if (args.at(i) == QLatin1String("--profile") && i + 1 < args.size())
+            profiles << args.at(++i);
+    }
+    if (profiles.isEmpty())
+        profiles = {QStringLiteral("JN1-a"), QStringLiteral("JN2-a"), QStringLiteral("WY1-a")};
+
+    for (int n = 2; n <= 8; ++n)
+        qputenv(QStringLiteral("QUORRA_COM%1").arg(n).toLatin1().constData(),
+                QByteArrayLiteral("/nonexistent/quorra-bench-com") + QByteArray::number(n));
+    // The start-up's own words, not the bench's.
+    setProgramArguments(QStringList());
+    SetParameterImageReader(ReadAllDriveParameters);
+
+    QTemporaryDir tmp;
+    BenchFolders folders;
+    folders.program = tmp.path();
+    {
+        QFile marker(tmp.path() + QStringLiteral("/DebugMode.txt"));
+        if (!marker.open(QIODevice::WriteOnly)) {
+            out << "cannot create the data folder\n";
+            return 1;
+        }
+    }
+    DataFolder::setCurrent(&folders);
+    QStringList boxTexts;
+    setMsgBoxResponder([&](const MsgBoxRecord &box) {
+        boxTexts << QString(box.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return defaultAnswer(box.buttons);
+    });
+    QuorraForm::setModalResponder([](QuorraForm &form) { form.close(); });
+
+    out << "Start-up to the connected state: the real start-up (main window created and shown,\n"
+           "offscreen), drivesim on a pseudo-terminal as COM1 at 19200 remembered in \"Config.dat\",\n"
+           "replies throttled to 10 bits a character. Line time = characters exchanged in both\n"
+           "directions x 10 bits / 19200; the pseudo-terminal passes the program's commands at\n"
+           "once and times only the replies, so the ratio can fall below 1. Median of "
+        << runs << " runs.\n\n";
+
+    bool allOk = true;
+    int index = 0;
+    for (const QString &profile : profiles) {
+        QList<double> wall;
+        Run last;
+        for (int k = 0; k < runs; ++k) {
+            boxTexts.clear();
+            last = startOnce(profile, tmp.path(), index++);
+            if (!last.ok)
+                break;
+            wall << last.wallMs;
+        }
+        if (!last.ok) {
+            out << QStringLiteral("%1: FAILED: %2\n").arg(profile, last.failure);
+            allOk = false;
+            continue;
+        }
+        const double measured = median(wall);
+        const double line = last.lineMs();
+        out << QStringLiteral("%1: measured %2 ms, line time %3 ms (ratio %4)\n")
+                   .arg(profile)
+                   .arg(measured, 0, 'f', 1)
+                   .arg(line, 0, 'f', 1)
+                   .arg(measured / line, 0, 'f', 2);
+        out << QStringLiteral("    %1 characters to the drive (drivesim logged %2, %3 commands), %4 from it; "
+                              "replies alone %5 ms\n")
+                   .arg(last.sent)
+                   .arg(last.logged)
+                   .arg(last.commands)
+                   .arg(last.received)
+                   .arg(double(last.received) * 10.0 * 1000.0 / kBaud, 0, 'f', 1);
+        if (!boxTexts.isEmpty())
+            out << "    boxes shown: " << boxTexts.join(QStringLiteral(" | ")) << "\n";
+        out.flush();
+    }
+    DataFolder::setCurrent(nullptr);
+    return allOk ? 0 : 1;
+}
