@@ -12,6 +12,7 @@
 // gives the program's side a second time.
 //
 //   bench_connect [--runs N] [--profile NAME]...   (default: 3 runs of JN1-a, JN2-a, WY1-a)
+#include "common/BenchSupport.h"
 #include "files/ReadParameters.h"
 #include "link/DriveConnection.h"
 #include "link/DriveIdentity.h"
@@ -19,13 +20,11 @@
 #include "main/DataFolder.h"
 #include "main/P55.h"
 #include "platform/MessageBox.h"
-#include "platform/QtCommPort.h"
 #include "platform/QuorraForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -46,75 +45,6 @@ struct BenchFolders : DataFolder {
     QString programFolder() const override { return program; }
     QString commonAppData() const override { return program + QStringLiteral("/common"); }
     QString environmentVariable(const QString &) const override { return QString(); }
-};
-
-struct Sim {
-    QProcess proc;
-    QString device;
-    bool start(const QStringList &args)
-    {
-        proc.start(QStringLiteral(DRIVESIM_PATH), args);
-        if (!proc.waitForStarted(5000))
-            return false;
-        while (!proc.canReadLine())
-            if (!proc.waitForReadyRead(5000))
-                return false;
-        device = QString::fromLocal8Bit(proc.readLine()).trimmed();
-        return !device.isEmpty();
-    }
-    void stop()
-    {
-        if (proc.state() == QProcess::NotRunning)
-            return;
-        proc.terminate();
-        proc.waitForFinished(2000);
-    }
-    ~Sim() { stop(); }
-};
-
-// The real port, counting the characters that cross the line in each direction (what the
-// program reads and what it throws away unread).
-class CountingPort : public CommPort {
-public:
-    QtCommPort port;
-    qint64 written = 0;
-    qint64 read = 0;
-    CountingPort()
-    {
-        port.onComm = [this] {
-            if (onComm)
-                onComm();
-        };
-    }
-    void setCommPort(int n) override { port.setCommPort(n); }
-    int commPort() const override { return port.commPort(); }
-    void setSettings(const QString &s) override { port.setSettings(s); }
-    QString settings() const override { return port.settings(); }
-    bool open() override { return port.open(); }
-    void close() override { port.close(); }
-    bool isOpen() const override { return port.isOpen(); }
-    void output(const QByteArray &data) override
-    {
-        port.output(data);
-        written += data.size();
-    }
-    QByteArray input(int maxLength) override
-    {
-        const QByteArray got = port.input(maxLength);
-        read += got.size();
-        return got;
-    }
-    int inBufferCount() override { return port.inBufferCount(); }
-    bool waitForInput(int ms) override { return port.waitForInput(ms); }
-    void discardInput() override
-    {
-        if (port.isOpen())
-            read += port.inBufferCount();
-        port.discardInput();
-    }
-    void discardOutput() override { port.discardOutput(); }
-    void setRThreshold(int n) override { port.setRThreshold(n); }
-    int rThreshold() const override { return port.rThreshold(); }
 };
 
 // "Config.dat": COM1 at 19200.
@@ -146,7 +76,7 @@ Run startOnce(const QString &profile, const QString &folder, int index)
     Run r;
     const QString logPath = folder + QStringLiteral("/wire-%1.log").arg(index);
     QFile::remove(logPath);
-    Sim sim;
+    DriveSim sim;
     if (!sim.start({QStringLiteral("--throttle"), QStringLiteral("--profile"), profile, QStringLiteral("--log"), logPath})) {
         r.failure = QStringLiteral("drivesim could not be started");
         return r;
@@ -158,7 +88,9 @@ Run startOnce(const QString &profile, const QString &folder, int index)
     }
 
     ResetProgramState();
+    // The characters the program reads and those it throws away unread.
     CountingPort port;
+    port.countDiscarded = true;
     drive().Port = &port;
 
     QElapsedTimer t;

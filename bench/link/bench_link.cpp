@@ -3,48 +3,18 @@
 //  (b) throttled to 19200 baud: measured time over the line time of the bytes exchanged
 //      (command and reply, 10 bits a character), target at most 1.05;
 //  (c) this program's CPU time over wall time during (b), target under 5 %.
+#include "common/BenchSupport.h"
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
 #include "platform/QtCommPort.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTextStream>
-
-#include <sys/resource.h>
 
 using namespace quorra;
 
 namespace {
-
-struct Sim {
-    QProcess proc;
-    QString device;
-    bool start(const QStringList &args)
-    {
-        proc.start(QStringLiteral(DRIVESIM_PATH), args);
-        if (!proc.waitForStarted(5000))
-            return false;
-        while (!proc.canReadLine())
-            if (!proc.waitForReadyRead(5000))
-                return false;
-        device = QString::fromLocal8Bit(proc.readLine()).trimmed();
-        return !device.isEmpty();
-    }
-    ~Sim()
-    {
-        proc.terminate();
-        proc.waitForFinished(2000);
-    }
-};
-
-double cpuSeconds()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 bool connect(QtCommPort &port, const QString &device)
 {
@@ -72,7 +42,7 @@ int main(int argc, char **argv)
 
     // (a) unthrottled
     {
-        Sim sim;
+        DriveSim sim;
         QtCommPort port;
         if (!sim.start({}) || !connect(port, sim.device)) {
             out << "drivesim could not be reached\n";
@@ -94,7 +64,7 @@ int main(int argc, char **argv)
 
     // (b) and (c) throttled to 19200 baud
     {
-        Sim sim;
+        DriveSim sim;
         QtCommPort port;
         if (!sim.start({QStringLiteral("--throttle")}) || !connect(port, sim.device)) {
             out << "drivesim could not be reached\n";

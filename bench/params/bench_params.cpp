@@ -9,7 +9,7 @@
 // For each: wall time, the line time of the bytes exchanged (10 bits a character at
 // 19200 baud), their ratio, and the number of transactions.
 //
-// Counting. Every byte passes through CountingPort, which sits between the command layer and
+// Counting. Every byte passes through TrafficPort, which sits between the command layer and
 // the serial port: bytes written are the program's, bytes taken by input() are the drive's
 // (the echo, ":" and value, line end and ">" prompt, or "?"). A transaction is one command
 // written (a write that is more than a bare carriage return); the bare carriage return that
@@ -24,6 +24,7 @@
 //
 // Usage: bench_params [PROFILE ...]   (default JN1-p; positioners: JN1-p, JN1-m, JN2-m,
 // JN2-p, WY1-pm, WY1-dn)
+#include "common/BenchSupport.h"
 #include "files/ParameterFileLoad.h"
 #include "files/ParameterSend.h"
 #include "files/ReadParameters.h"
@@ -38,7 +39,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -70,23 +70,15 @@ QString mnemonicOf(const QByteArray &line)
 }
 
 // CommPort that forwards to the real port and counts what passes.
-class CountingPort : public CommPort {
+class TrafficPort : public ForwardingPort {
 public:
-    explicit CountingPort(CommPort &inner) : inner_(inner) {}
+    explicit TrafficPort(CommPort &inner) : ForwardingPort(inner) {}
 
     Traffic traffic;
 
-    void setCommPort(int n) override { inner_.setCommPort(n); }
-    int commPort() const override { return inner_.commPort(); }
-    void setSettings(const QString &s) override { inner_.setSettings(s); }
-    QString settings() const override { return inner_.settings(); }
-    bool open() override { return inner_.open(); }
-    void close() override { inner_.close(); }
-    bool isOpen() const override { return inner_.isOpen(); }
-
     void output(const QByteArray &data) override
     {
-        inner_.output(data);
+        ForwardingPort::output(data);
         traffic.bytesOut += data.size();
         const QByteArray line = data.endsWith('\r') ? data.chopped(1) : data;
         if (line.isEmpty()) {
@@ -108,7 +100,7 @@ public:
 
     QByteArray input(int maxLength) override
     {
-        const QByteArray got = inner_.input(maxLength);
+        const QByteArray got = ForwardingPort::input(maxLength);
         traffic.bytesIn += got.size();
         if (!rejectedSeen_ && got.contains('?')) {
             rejectedSeen_ = true;
@@ -117,39 +109,9 @@ public:
         return got;
     }
 
-    int inBufferCount() override { return inner_.inBufferCount(); }
-    bool waitForInput(int ms) override { return inner_.waitForInput(ms); }
-    void discardInput() override { inner_.discardInput(); }
-    void discardOutput() override { inner_.discardOutput(); }
-    void setRThreshold(int n) override { inner_.setRThreshold(n); }
-    int rThreshold() const override { return inner_.rThreshold(); }
-
 private:
-    CommPort &inner_;
     QByteArray last_;
     bool rejectedSeen_ = false;
-};
-
-struct Sim {
-    QProcess proc;
-    QString device;
-    bool start(const QStringList &args)
-    {
-        proc.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        proc.start(QStringLiteral(DRIVESIM_PATH), args);
-        if (!proc.waitForStarted(5000))
-            return false;
-        while (!proc.canReadLine())
-            if (!proc.waitForReadyRead(5000))
-                return false;
-        device = QString::fromLocal8Bit(proc.readLine()).trimmed();
-        return !device.isEmpty();
-    }
-    ~Sim()
-    {
-        proc.terminate();
-        proc.waitForFinished(2000);
-    }
 };
 
 // The drive's log as it grows: bytes and command lines since the last call.
@@ -212,8 +174,9 @@ int runProfile(QTextStream &out, const QString &profile, const QString &folder)
     const QString filePath = folder + QStringLiteral("/%1.par").arg(profile);
     QFile::remove(logPath);
 
-    Sim sim;
-    if (!sim.start({QStringLiteral("--profile"), profile, QStringLiteral("--throttle"), QStringLiteral("--log"), logPath})) {
+    DriveSim sim;
+    if (!sim.start({QStringLiteral("--profile"), profile, QStringLiteral("--throttle"), QStringLiteral("--log"), logPath},
+                   true)) {
         out << profile << ": drivesim could not be started\n";
         return 1;
     }
@@ -224,7 +187,7 @@ int runProfile(QTextStream &out, const QString &profile, const QString &folder)
     DriveState &s = drive();
 
     QtCommPort serial;
-    CountingPort port(serial);
+    TrafficPort port(serial);
     qputenv("QUORRA_COM1", sim.device.toLocal8Bit());
     port.setCommPort(1);
     port.setSettings(QStringLiteral("19200,N,8,1"));

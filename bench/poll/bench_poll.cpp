@@ -6,18 +6,17 @@
 //     tick and the time the program itself adds), checked by running at the lower rates.
 // The program starts as it does for the user (the main window's start-up finds the drive);
 // the poll timer is then stopped and the ticks are run one after the other.
+#include "common/BenchSupport.h"
 #include "link/DriveState.h"
 #include "main/DataFolder.h"
 #include "main/MainFrame.h"
 #include "main/P55.h"
 #include "platform/MessageBox.h"
-#include "platform/QtCommPort.h"
 #include "platform/QuorraForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -37,59 +36,6 @@ struct BenchFolders : DataFolder {
     QString programFolder() const override { return program; }
     QString commonAppData() const override { return program + QStringLiteral("/common"); }
     QString environmentVariable(const QString &) const override { return QString(); }
-};
-
-struct Sim {
-    QProcess proc;
-    QString device;
-    bool start(const QStringList &args)
-    {
-        proc.start(QStringLiteral(DRIVESIM_PATH), args);
-        if (!proc.waitForStarted(5000))
-            return false;
-        while (!proc.canReadLine())
-            if (!proc.waitForReadyRead(5000))
-                return false;
-        device = QString::fromLocal8Bit(proc.readLine()).trimmed();
-        return !device.isEmpty();
-    }
-    ~Sim()
-    {
-        proc.terminate();
-        proc.waitForFinished(2000);
-    }
-};
-
-// The real port, counting the characters that cross the line.
-class CountingPort : public CommPort {
-public:
-    QtCommPort port;
-    qint64 written = 0;
-    qint64 read = 0;
-    void setCommPort(int n) override { port.setCommPort(n); }
-    int commPort() const override { return port.commPort(); }
-    void setSettings(const QString &s) override { port.setSettings(s); }
-    QString settings() const override { return port.settings(); }
-    bool open() override { return port.open(); }
-    void close() override { port.close(); }
-    bool isOpen() const override { return port.isOpen(); }
-    void output(const QByteArray &data) override
-    {
-        port.output(data);
-        written += data.size();
-    }
-    QByteArray input(int maxLength) override
-    {
-        const QByteArray got = port.input(maxLength);
-        read += got.size();
-        return got;
-    }
-    int inBufferCount() override { return port.inBufferCount(); }
-    bool waitForInput(int ms) override { return port.waitForInput(ms); }
-    void discardInput() override { port.discardInput(); }
-    void discardOutput() override { port.discardOutput(); }
-    void setRThreshold(int n) override { port.setRThreshold(n); }
-    int rThreshold() const override { return port.rThreshold(); }
 };
 
 struct Result {
@@ -128,7 +74,7 @@ void writeConfig(const QString &folder, int baud)
 Result run(const QString &profile, int baud, int ticks, const QString &dataFolder)
 {
     Result r;
-    Sim sim;
+    DriveSim sim;
     if (!sim.start({QStringLiteral("--throttle"), QStringLiteral("--profile"), profile, QStringLiteral("--baud"),
                     QString::number(baud)}))
         return r;

@@ -1,10 +1,10 @@
 #include "main/PcCtrlPositionner.h"
 
 #include "link/CommandLayer.h"
-#include "link/DriveCommands.h"
 #include "link/DriveIdentity.h"
 #include "link/DriveState.h"
 #include "link/ProcedureRunner.h"
+#include "main/PanelSupport.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
@@ -18,40 +18,18 @@ namespace quorra {
 
 namespace {
 
-// "SS"
-constexpr qint32 kPowerStage = 0x0080;
 // "MN"
 constexpr quint16 kJogPlus = 0x0010;
 constexpr quint16 kJogMinus = 0x0020;
 constexpr quint16 kGearing = 0x4000;
-// "CA", "LO", "TI"
+// "CA", "TI"
 constexpr qint32 kAbsoluteSensor = 0x0008;
-constexpr qint16 kPhasingDone = 0x0004;
 constexpr qint32 kAbsoluteMode = 0x0001;
 // Lowest "VE" (low 16 bits) with the absolute mode.
 constexpr quint16 kAbsoluteModeVersion = 10631;
 
 const QString kEnableGearing = QStringLiteral("Enable Gearing");
 const QString kDisableGearing = QStringLiteral("Disable Gearing");
-const QString kPhasingTitle = QStringLiteral("Velastro  -  Phasing Procedure");
-const QString kSecurityTitle = QStringLiteral("Velastro  -  Software Security");
-
-void uncheck(QRadioButton *b)
-{
-    const bool exclusive = b->autoExclusive();
-    b->setAutoExclusive(false);
-    b->setChecked(false);
-    b->setAutoExclusive(exclusive);
-}
-
-template <class F>
-void onSelected(QRadioButton *b, QObject *context, F handler)
-{
-    QObject::connect(b, &QRadioButton::toggled, context, [handler](bool on) {
-        if (on)
-            handler();
-    });
-}
 
 bool family0Positioner(const DriveState &s) { return s.DriveIsPositioner && s.ParamFA == 0 && !s.VersionVariant5; }
 
@@ -107,15 +85,8 @@ void PcCtrlPositionner::Form_Load()
         MvtRefLab->setText(QStringLiteral("Reference"));
     }
 
-    if (s.ParamFA == 1 || s.Family2Type8) {
-        ReadDriveValue(QStringLiteral("CA"), s.ParamCA, 0xFFFF);
-        if (s.ParamFB != 0 && (s.ParamCA & 0xF) == 0) {
-            PosCtrlPhasingCmd->setVisible(true);
-            ReadDriveValue(QStringLiteral("LO"), s.ParamLO);
-            if (s.ParamLO & kPhasingDone)
-                PosCtrlPhasingCmd->setEnabled(false);
-        }
-    }
+    if (s.ParamFA == 1 || s.Family2Type8)
+        showPhasingButton(PosCtrlPhasingCmd);
 
     AbsoluteModeFrm->setVisible(s.Family2Type8 && (s.ParamCA & kAbsoluteSensor)
                                 && quint16(s.ParamVE) > kAbsoluteModeVersion);
@@ -202,10 +173,8 @@ void PcCtrlPositionner::PosSoftCOnBtn_Click()
     Handler guard(this);
     DriveState &s = drive();
     if ((s.ParamFA == 1 || (s.Family2Type8 && s.ParamFB != 0)) && (s.ParamCA & 0xF) == 0) {
-        ReadDriveValue(QStringLiteral("LO"), s.ParamLO);
-        if (!(s.ParamLO & kPhasingDone)) {
-            MsgBox(QStringLiteral("Warning : The motor cannot be enabled because the phasing is not OK."),
-                   MsgButtons::Ok, MsgIcon::Exclamation);
+        if (!motorPhased()) {
+            MsgBox(kPhasingNotOk, MsgButtons::Ok, MsgIcon::Exclamation);
             PosInfoMvtCtrl();
             return;
         }
@@ -338,18 +307,7 @@ void PcCtrlPositionner::EnableDisableGearingCmd_Click()
 void PcCtrlPositionner::PosDisableBrakeBtn_Click()
 {
     Handler guard(this);
-    const DriveState &s = drive();
-    if (PosDisableBrakeBtn->text() == QLatin1String("Brake disabled!"))
-        return;
-    if (MsgBox(QStringLiteral("Brake will be disabled\nWarning if you have a vertical load\nDo you confirm ?"),
-               MsgButtons::YesNo, MsgIcon::Exclamation)
-        != MsgYes)
-        return;
-    if (s.DriveFaulty && s.DriveConnected)
-        MsgBox(QStringLiteral("Brake cannot be removed, because the drive is faulty."), MsgButtons::Ok,
-               MsgIcon::Critical);
-    else
-        SendDriveCommand(QStringLiteral("BK"), QStringLiteral("0"));
+    releaseBrake(PosDisableBrakeBtn->text());
     // The caption and the lamp follow the drive at the next status poll.
 }
 
@@ -376,26 +334,7 @@ void PcCtrlPositionner::Cmd_SaveHoming_Click()
 void PcCtrlPositionner::PosCtrlPhasingCmd_Click()
 {
     Handler guard(this);
-    DriveState &s = drive();
-    if (s.DriveFaulty) {
-        MsgBox(QStringLiteral("Phasing procedure cannot be performed because the drive is faulty."), MsgButtons::Ok,
-               MsgIcon::Critical, kPhasingTitle);
-        return;
-    }
-    if (MsgBox(QStringLiteral("Check that motor movement is not dangerous for the operator."), MsgButtons::OkCancel,
-               MsgIcon::Exclamation, kSecurityTitle)
-        != MsgOk)
-        return;
-    if (MsgBox(QStringLiteral("Run ") + QStringLiteral("Phasing procedure") + QStringLiteral(" ?"),
-               MsgButtons::OkCancel, MsgIcon::Information, kPhasingTitle)
-        != MsgOk)
-        return;
-    if (CheckEnableForMotion() != 1)
-        return;
-    RunDriveProcedure(phasingCommand(), QStringLiteral("Motor phasing error."), false, 10, 20, true);
-    ReadDriveValue(QStringLiteral("LO"), s.ParamLO);
-    if (s.ParamLO & kPhasingDone)
-        PosCtrlPhasingCmd->setEnabled(false);
+    runPhasingProcedure(PosCtrlPhasingCmd);
 }
 
 void PcCtrlPositionner::PosPcCtrlCloseCmd_Click()

@@ -1,11 +1,11 @@
 #include "main/PcCtrlVarSpeed.h"
 
 #include "link/CommandLayer.h"
-#include "link/DriveCommands.h"
 #include "link/DriveIdentity.h"
 #include "link/DriveState.h"
 #include "link/NumericChecks.h"
 #include "link/ProcedureRunner.h"
+#include "main/PanelSupport.h"
 #include "main/ParSetupFrmOpt.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
@@ -20,36 +20,10 @@ namespace {
 // "SS"
 constexpr qint32 kPcReference = 0x0002;
 constexpr qint32 kPcControl = 0x0040;
-constexpr qint32 kPowerStage = 0x0080;
 constexpr qint32 kPositionController = 0x0800;
 constexpr qint32 kSpeedControllerField = 0x3400;
-// "LO", "DO", "DM"
-constexpr qint16 kPhasingDone = 0x0004;
+// "DO", "DM"
 constexpr qint32 kBrakeOutput = 0x0001;
-
-const QString kPhasingTitle = QStringLiteral("Velastro  -  Phasing Procedure");
-const QString kSecurityTitle = QStringLiteral("Velastro  -  Software Security");
-const QString kBrakeQuestion = QStringLiteral("Brake will be disabled\nWarning if you have a vertical load\nDo you confirm ?");
-const QString kBrakeFaulty = QStringLiteral("Brake cannot be removed, because the drive is faulty.");
-
-// Unselects an option button (an exclusive button cannot be unchecked on its own).
-void uncheck(QRadioButton *b)
-{
-    const bool exclusive = b->autoExclusive();
-    b->setAutoExclusive(false);
-    b->setChecked(false);
-    b->setAutoExclusive(exclusive);
-}
-
-// The option button's handler runs when it becomes selected, by a click or from code.
-template <class F>
-void onSelected(QRadioButton *b, QObject *context, F handler)
-{
-    QObject::connect(b, &QRadioButton::toggled, context, [handler](bool on) {
-        if (on)
-            handler();
-    });
-}
 
 bool newerFamily2(const DriveState &s) { return s.Family2Type12 || s.Family2Type3 || s.Family2Type8; }
 
@@ -99,15 +73,8 @@ void PcCtrlVarSpeed::Form_Load()
     if (s.Family2Type12)
         ControllerFrm->setVisible(true);
 
-    if (s.ParamFA == 1 || newerFamily2(s)) {
-        ReadDriveValue(QStringLiteral("CA"), s.ParamCA, 0xFFFF);
-        if (s.ParamFB != 0 && (s.ParamCA & 0xF) == 0) {
-            PcCtrlPhasingCmd->setVisible(true);
-            ReadDriveValue(QStringLiteral("LO"), s.ParamLO);
-            if (s.ParamLO & kPhasingDone)
-                PcCtrlPhasingCmd->setEnabled(false);
-        }
-    }
+    if (s.ParamFA == 1 || newerFamily2(s))
+        showPhasingButton(PcCtrlPhasingCmd);
 
     if (s.DriveTypeIs3 || s.DriveIsPositioner) {
         BtnAnalog->setEnabled(false);
@@ -233,14 +200,9 @@ void PcCtrlVarSpeed::BtnOff_Click()
 
 bool PcCtrlVarSpeed::PhasingRefusesEnable()
 {
-    DriveState &s = drive();
-    if (!phasingCondition(s))
+    if (!phasingCondition(drive()) || motorPhased())
         return false;
-    ReadDriveValue(QStringLiteral("LO"), s.ParamLO);
-    if (s.ParamLO & kPhasingDone)
-        return false;
-    MsgBox(QStringLiteral("Warning : The motor cannot be enabled because the phasing is not OK."), MsgButtons::Ok,
-           MsgIcon::Exclamation);
+    MsgBox(kPhasingNotOk, MsgButtons::Ok, MsgIcon::Exclamation);
     InfoMvtCtrlVSpeed();
     return true;
 }
@@ -363,14 +325,7 @@ void PcCtrlVarSpeed::DisableBrakeBtn_Click()
     DriveState &s = drive();
     const QString caption = DisableBrakeBtn->text();
     if (s.DriveIsPositioner) {
-        if (caption == QLatin1String("Brake disabled!"))
-            return;
-        if (MsgBox(kBrakeQuestion, MsgButtons::YesNo, MsgIcon::Exclamation) != MsgYes)
-            return;
-        if (s.DriveFaulty && s.DriveConnected)
-            MsgBox(kBrakeFaulty, MsgButtons::Ok, MsgIcon::Critical);
-        else
-            SendDriveCommand(QStringLiteral("BK"), QStringLiteral("0"));
+        releaseBrake(caption);
     } else if (s.DriveTypeIs3) {
         if (caption == QLatin1String("Disable brake")) {
             if (MsgBox(kBrakeQuestion, MsgButtons::YesNo, MsgIcon::Exclamation) != MsgYes)
@@ -415,26 +370,7 @@ void PcCtrlVarSpeed::ControllerPosBtn_Click() { sendController(QStringLiteral("M
 void PcCtrlVarSpeed::PcCtrlPhasingCmd_Click()
 {
     Handler guard(this);
-    DriveState &s = drive();
-    if (s.DriveFaulty) {
-        MsgBox(QStringLiteral("Phasing procedure cannot be performed because the drive is faulty."), MsgButtons::Ok,
-               MsgIcon::Critical, kPhasingTitle);
-        return;
-    }
-    if (MsgBox(QStringLiteral("Check that motor movement is not dangerous for the operator."), MsgButtons::OkCancel,
-               MsgIcon::Exclamation, kSecurityTitle)
-        != MsgOk)
-        return;
-    if (MsgBox(QStringLiteral("Run ") + QStringLiteral("Phasing procedure") + QStringLiteral(" ?"),
-               MsgButtons::OkCancel, MsgIcon::Information, kPhasingTitle)
-        != MsgOk)
-        return;
-    if (CheckEnableForMotion() != 1)
-        return;
-    RunDriveProcedure(phasingCommand(), QStringLiteral("Motor phasing error."), false, 10, 20, true);
-    ReadDriveValue(QStringLiteral("LO"), s.ParamLO);
-    if (s.ParamLO & kPhasingDone)
-        PcCtrlPhasingCmd->setEnabled(false);
+    runPhasingProcedure(PcCtrlPhasingCmd);
 }
 
 void PcCtrlVarSpeed::PcCtrlCloseCmd_Click()
