@@ -12,6 +12,7 @@
 #include "platform/QtCommPort.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
+#include "support/SimLinkFixture.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -83,51 +84,27 @@ QList<qint64> imageValues()
 
 } // namespace
 
-class TstReadParameters : public QObject {
+class TstReadParameters : public QObject, public test::SimLinkFixture {
     Q_OBJECT
 
-    FakeClock *clk = nullptr;
-    DriveSimulator *sim = nullptr;
-    SimPort *port = nullptr;
     RecordingUi *ui = nullptr;
-    MsgBoxRecorder *boxes = nullptr;
 
     void useDrive(const DriveProfile &p)
     {
-        sim->setProfile(p);
-        sim->clearReceived();
+        sim()->setProfile(p);
+        sim()->clearReceived();
     }
 
 private slots:
     void init()
     {
-        clk = new FakeClock;
-        setClock(clk);
-        sim = new DriveSimulator;
-        port = new SimPort(sim);
-        port->setSettings(QStringLiteral("19200,N,8,1"));
-        QVERIFY(port->open());
         ui = new RecordingUi;
-        setLinkUi(ui);
-        boxes = new MsgBoxRecorder;
-        ResetProgramState();
-        ResetDriveState();
-        CommErrorsShow();
-        drive().Port = port;
-        drive().DriveConnected = true;
+        setUp(ui);
     }
 
     void cleanup()
     {
-        drive().Port = nullptr;
-        ResetProgramState();
-        delete boxes;
-        setLinkUi(nullptr);
-        delete ui;
-        delete port;
-        delete sim;
-        setClock(nullptr);
-        delete clk;
+        tearDown();
     }
 
     // --- order on the wire --------------------------------------------------------------
@@ -139,10 +116,10 @@ private slots:
             "FA VE HW ID ME SS NP PM CL AF FC BP KP KI FI KE KV IN IM TL VL ZN ZP ZW HC RC ET BM IT VI "
             "TR KF VF IF VB KM IC"));
         QCOMPARE(expected.size(), 37);
-        QCOMPARE(sim->commands(), expected);
+        QCOMPARE(sim()->commands(), expected);
         // Bare mnemonics, one carriage return each, nothing else.
-        QCOMPARE(sim->received(), (expected.join(QLatin1Char('\r')) + QLatin1Char('\r')).toLatin1());
-        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(sim()->received(), (expected.join(QLatin1Char('\r')) + QLatin1Char('\r')).toLatin1());
+        QVERIFY(boxes()->boxes.isEmpty());
         QCOMPARE(drive().FirmwareVersion, 40);
         QCOMPARE(drive().DriveTypeCode, 1);
     }
@@ -188,8 +165,8 @@ private slots:
         const DriveProfile p = profile(type);
         useDrive(p);
         ReadAllDriveParameters();
-        QCOMPARE(sim->commands(), expected);
-        QCOMPARE(boxes->texts(), QStringList());
+        QCOMPARE(sim()->commands(), expected);
+        QCOMPARE(boxes()->texts(), QStringList());
         QVERIFY(drive().DriveConnected);
         QVERIFY(drive().LastReadOk);
         QCOMPARE(drive().ParamFA, qint32(p.family));
@@ -225,8 +202,8 @@ private slots:
         QFETCH(QString, tail);
         useDrive(anyDrive(0, version));
         ReadAllDriveParameters();
-        QCOMPARE(sim->commands(), pass(kIdentity, tail));
-        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(sim()->commands(), pass(kIdentity, tail));
+        QVERIFY(boxes()->boxes.isEmpty());
     }
 
     void otherKindsByIdentity_data()
@@ -272,8 +249,8 @@ private slots:
         QFETCH(QStringList, expected);
         useDrive(anyDrive(family, version));
         ReadAllDriveParameters();
-        QCOMPARE(sim->commands(), expected);
-        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(sim()->commands(), expected);
+        QVERIFY(boxes()->boxes.isEmpty());
     }
 
     void modelGwy18AlsoReadsIR()
@@ -286,16 +263,16 @@ private slots:
         drive().ParamIR = 77;
         ReadAllDriveParameters();
         QCOMPARE(drive().DriveModelText, QStringLiteral("GWY1-8"));
-        const QStringList cmds = sim->commands();
+        const QStringList cmds = sim()->commands();
         QCOMPARE(cmds.count(QStringLiteral("IR")), 1);
         QCOMPARE(cmds.indexOf(QStringLiteral("IR")), cmds.indexOf(QStringLiteral("IM")) + 1);
         QCOMPARE(drive().ParamIR, qint16(0x1234));
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
 
         // Any other model leaves the cell alone.
         useDrive(profile(QStringLiteral("WY1-pm")));
         ReadAllDriveParameters();
-        QVERIFY(!sim->commands().contains(QStringLiteral("IR")));
+        QVERIFY(!sim()->commands().contains(QStringLiteral("IR")));
         QCOMPARE(drive().ParamIR, qint16(0x1234));
     }
 
@@ -303,10 +280,10 @@ private slots:
     {
         useDrive(profile(QStringLiteral("JN2-p")));
         ReadDriveIdentity();
-        sim->clearReceived();
+        sim()->clearReceived();
         ReadApplicationParameters();
-        QCOMPARE(sim->commands(), words(kAppSet + " RC EF AX FS PY SE PI P1 P2 IC GC"));
-        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(sim()->commands(), words(kAppSet + " RC EF AX FS PY SE PI P1 P2 IC GC"));
+        QVERIFY(boxes()->boxes.isEmpty());
     }
 
     // --- conversions into the image ---------------------------------------------------------
@@ -347,9 +324,9 @@ private slots:
         QFETCH(qint64, driveValue);
         QFETCH(qint64, cell);
         useDrive(profile(type));
-        sim->defineWord(DriveWordSpec{mnemonic, width, false, driveValue});
+        sim()->defineWord(DriveWordSpec{mnemonic, width, false, driveValue});
         ReadAllDriveParameters();
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
         QCOMPARE(cellValue(mnemonic), cell);
     }
 
@@ -371,8 +348,8 @@ private slots:
         QFETCH(qint64, rc);
         QFETCH(qint64, rx);
         useDrive(profile(type));
-        sim->setValue(QStringLiteral("RC"), 0x111);
-        sim->setValue(QStringLiteral("RX"), 0x222);
+        sim()->setValue(QStringLiteral("RC"), 0x111);
+        sim()->setValue(QStringLiteral("RX"), 0x222);
         drive().ParamRC = 0x7777;
         drive().ParamRX = 0x7777;
         ReadAllDriveParameters();
@@ -384,7 +361,7 @@ private slots:
     {
         useDrive(profile(QStringLiteral("JN1-h")));
         int reads = 0;
-        sim->addCommand(QStringLiteral("ME"), [&reads](const QString &) {
+        sim()->addCommand(QStringLiteral("ME"), [&reads](const QString &) {
             return DriveSimulator::valueText(++reads, 32);
         });
         ReadAllDriveParameters();
@@ -412,14 +389,14 @@ private slots:
         drive().ParamRC = 0x400;
         const QList<qint64> before = imageValues();
         ReadAllDriveParameters();
-        QCOMPARE(sim->received(), QByteArray());
+        QCOMPARE(sim()->received(), QByteArray());
         QCOMPARE(imageValues(), before);
         QCOMPARE(drive().ParamVE, 0x00052998);
         // The identity comes again from the loaded words.
         QVERIFY(drive().DriveIsPositioner);
         QVERIFY(drive().Family2Type8);
         QVERIFY(drive().VersionVariant5);
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
     }
 
     void withoutADriveSendsNothingAndClearsOnlyVE()
@@ -430,22 +407,22 @@ private slots:
         drive().ParamKP = 1234;
         drive().LastReadOk = true;
         ReadAllDriveParameters();
-        QCOMPARE(sim->received(), QByteArray());
+        QCOMPARE(sim()->received(), QByteArray());
         QCOMPARE(drive().ParamVE, 0);
         QCOMPARE(drive().FirmwareVersion, 0);
         QCOMPARE(drive().ParamKP, 1234);
         QVERIFY(!drive().LastReadOk);
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
     }
 
     void rejectedReadEndsTheConnectionAfterOneBox()
     {
         useDrive(profile(QStringLiteral("JN1-a")));
-        sim->faults().rejected.insert(QStringLiteral("KP"));
+        sim()->faults().rejected.insert(QStringLiteral("KP"));
         drive().ParamKP = 1234;
         ReadAllDriveParameters();
-        QCOMPARE(sim->commands(), words(QStringLiteral("FA VE HW ID ME SS NP PM CL AF FC BP KP")));
-        QCOMPARE(boxes->texts(), QStringList{QStringLiteral("Communication error...\ncode: KP")});
+        QCOMPARE(sim()->commands(), words(QStringLiteral("FA VE HW ID ME SS NP PM CL AF FC BP KP")));
+        QCOMPARE(boxes()->texts(), QStringList{QStringLiteral("Communication error...\ncode: KP")});
         QCOMPARE(ui->disconnects, 1);
         QVERIFY(!drive().DriveConnected);
         QCOMPARE(drive().ParamKP, 1234);
@@ -456,13 +433,13 @@ private slots:
     void rejectedReadWithTheBoxOffOnlyKeepsItsCell()
     {
         useDrive(profile(QStringLiteral("JN1-a")));
-        sim->faults().rejected.insert(QStringLiteral("KP"));
+        sim()->faults().rejected.insert(QStringLiteral("KP"));
         CommErrorsQuiet();
         drive().ParamKP = 1234;
         ReadAllDriveParameters();
-        QCOMPARE(sim->commands().size(), 37);
-        QCOMPARE(sim->commands().last(), QStringLiteral("IC"));
-        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(sim()->commands().size(), 37);
+        QCOMPARE(sim()->commands().last(), QStringLiteral("IC"));
+        QVERIFY(boxes()->boxes.isEmpty());
         QVERIFY(drive().DriveConnected);
         QCOMPARE(drive().ParamKP, 1234);
         QCOMPARE(drive().ParamVL, qint16(0x7AE));
@@ -539,7 +516,7 @@ private slots:
         QCOMPARE(set, flags);
         QCOMPARE(s.DriveModelText, QString());
         QCOMPARE(s.ParamFA, qint32(type.startsWith(QLatin1String("JN1")) ? 0 : type.startsWith(QLatin1String("JN2")) ? 1 : 2));
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
     }
 
     // A read that a drive type lacks is answered "?", so a read gated wrongly shows up.
@@ -568,8 +545,8 @@ private slots:
             ReadDriveValue(mnemonic, cell);
             QCOMPARE(cell, 99);
         }
-        QCOMPARE(boxes->boxes.size(), 1);
-        QVERIFY(boxes->boxes.first().text.startsWith(QStringLiteral("Communication error...")));
+        QCOMPARE(boxes()->boxes.size(), 1);
+        QVERIFY(boxes()->boxes.first().text.startsWith(QStringLiteral("Communication error...")));
     }
 
     void driveTypesAnswerTheirIdentityWords_data()
@@ -589,13 +566,13 @@ private slots:
         useDrive(p);
         for (const QString &m : mnemonics) {
             QVERIFY2(p.values.contains(m), qPrintable(m));
-            const bool narrow = sim->wordSpec(m).width == 16;
+            const bool narrow = sim()->wordSpec(m).width == 16;
             qint32 cell = 0;
             ReadDriveValue(m, cell, narrow ? 0xFFFF : 0xFFFFFFFF);
             QVERIFY2(drive().LastReadOk, qPrintable(m));
-            QCOMPARE(qint64(cell), narrow ? (sim->value(m) & 0xFFFF) : qint64(qint32(sim->value(m))));
+            QCOMPARE(qint64(cell), narrow ? (sim()->value(m) & 0xFFFF) : qint64(qint32(sim()->value(m))));
         }
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
     }
 
     void drivesimRunsANamedDriveType()
@@ -637,7 +614,7 @@ private slots:
         bad.start(QStringLiteral(DRIVESIM_PATH), {QStringLiteral("--profile"), QStringLiteral("JN3-a")});
         QVERIFY(bad.waitForFinished(10000));
         QCOMPARE(bad.exitCode(), 2);
-        setClock(clk);
+        setClock(clock());
 #endif
     }
 };

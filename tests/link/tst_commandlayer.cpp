@@ -6,6 +6,7 @@
 #include "platform/QtCommPort.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
+#include "support/SimLinkFixture.h"
 
 #include <QProcess>
 #include <QtTest>
@@ -34,48 +35,24 @@ struct RecordingUi : LinkUi {
 
 } // namespace
 
-class TstCommandLayer : public QObject {
+class TstCommandLayer : public QObject, public test::SimLinkFixture {
     Q_OBJECT
 
-    FakeClock *clk = nullptr;
-    DriveSimulator *sim = nullptr;
-    SimPort *port = nullptr;
     RecordingUi *ui = nullptr;
-    MsgBoxRecorder *boxes = nullptr;
 
-    QString wire() const { return QString::fromLatin1(sim->received()); }
+    // The bytes on the line as sent, terminators included.
+    QString wire() const { return QString::fromLatin1(sim()->received()); }
 
 private slots:
     void init()
     {
-        clk = new FakeClock;
-        setClock(clk);
-        sim = new DriveSimulator;
-        port = new SimPort(sim);
-        port->setCommPort(1);
-        port->setSettings(QStringLiteral("19200,N,8,1"));
-        QVERIFY(port->open());
         ui = new RecordingUi;
-        setLinkUi(ui);
-        boxes = new MsgBoxRecorder;
-        ResetProgramState();
-        ResetDriveState();
-        CommErrorsShow();
-        drive().Port = port;
-        drive().DriveConnected = true;
+        setUp(ui);
     }
 
     void cleanup()
     {
-        drive().Port = nullptr;
-        ResetProgramState();
-        delete boxes;
-        setLinkUi(nullptr);
-        delete ui;
-        delete port;
-        delete sim;
-        setClock(nullptr);
-        delete clk;
+        tearDown();
     }
 
     void readsAValueAndWritesTheBareMnemonic()
@@ -88,8 +65,8 @@ private slots:
         QCOMPARE(drive().LastReply, QStringLiteral("VL:07AE\r\n>"));
         QVERIFY(drive().CommandEchoed);
         QVERIFY(!drive().CommandRunning);
-        QCOMPARE(port->rThreshold(), 1);
-        QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(port()->rThreshold(), 1);
+        QVERIFY(boxes()->boxes.isEmpty());
     }
 
     void replyValues_data()
@@ -154,8 +131,8 @@ private slots:
         QFETCH(quint32, mask);
         QFETCH(bool, ok);
         QFETCH(qint32, expected);
-        sim->defineWord(DriveWordSpec{QStringLiteral("QW"), width, width == 32, 0});
-        QVERIFY(sim->setValue(QStringLiteral("QW"), driveValue));
+        sim()->defineWord(DriveWordSpec{QStringLiteral("QW"), width, width == 32, 0});
+        QVERIFY(sim()->setValue(QStringLiteral("QW"), driveValue));
         if (narrowTarget) {
             qint16 cell = 123;
             ReadDriveValue(QStringLiteral("QW"), cell, mask);
@@ -172,24 +149,24 @@ private slots:
     void hexArgumentsFollowTheValueWidth()
     {
         drive().ParamAD = 15;
-        sim->setAddress(15);
+        sim()->setAddress(15);
         QVERIFY(SendDriveCommandHex(QStringLiteral("AD"), drive().ParamAD));
         QVERIFY(SendDriveCommandHex(QStringLiteral("VL"), qint16(1966)));
         QVERIFY(SendDriveCommandHex(QStringLiteral("VL"), qint16(-2)));
         QVERIFY(SendDriveCommandHex(QStringLiteral("SN"), qint32(-2)));
         QVERIFY(SendDriveCommandHex(QStringLiteral("SN"), 2.5));
         QVERIFY(SendDriveCommandHex(QStringLiteral("SN"), 3.5f));
-        QCOMPARE(sim->commands(), QStringList({"ADF", "VL7AE", "VLFFFE", "SNFFFFFFFE", "SN2", "SN4"}));
-        QCOMPARE(sim->value(QStringLiteral("SN")), qint64(4));
+        QCOMPARE(sim()->commands(), QStringList({"ADF", "VL7AE", "VLFFFE", "SNFFFFFFFE", "SN2", "SN4"}));
+        QCOMPARE(sim()->value(QStringLiteral("SN")), qint64(4));
     }
 
     void silentDriveShowsOneBoxThenDisconnects()
     {
-        sim->faults().silent = true;
-        const qint64 t0 = clk->nowMs();
+        sim()->faults().silent = true;
+        const qint64 t0 = clock()->nowMs();
         QVERIFY(!SendDriveCommand(QStringLiteral("VL"), QStringLiteral("7AE")));
-        QCOMPARE(boxes->boxes.size(), 1);
-        const MsgBoxRecord &box = boxes->boxes.first();
+        QCOMPARE(boxes()->boxes.size(), 1);
+        const MsgBoxRecord &box = boxes()->boxes.first();
         QCOMPARE(box.text, QStringLiteral("Communication error...\ncode: VL7AE"));
         QCOMPARE(box.title, QStringLiteral("Tormeda"));
         QCOMPARE(box.icon, MsgIcon::Critical);
@@ -199,16 +176,16 @@ private slots:
         QVERIFY(!drive().DriveConnected);
         QVERIFY(!drive().CommandRunning);
         QCOMPARE(wire(), QStringLiteral("VL7AE\r\r")); // the command once, then a lone carriage return
-        const qint64 spent = clk->nowMs() - t0;
+        const qint64 spent = clock()->nowMs() - t0;
         QVERIFY2(spent >= 2000 && spent < 2100, qPrintable(QString::number(spent)));
     }
 
     void silentDriveWithBoxOffOnlyFails()
     {
-        sim->faults().silent = true;
+        sim()->faults().silent = true;
         CommErrorsQuiet();
         QVERIFY(!SendDriveCommand(QStringLiteral("VL")));
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
         QCOMPARE(ui->disconnects, 0);
         QVERIFY(drive().DriveConnected);
         drive().ParamVL = 5;
@@ -230,36 +207,36 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(int, timeout);
-        sim->faults().silent = true;
+        sim()->faults().silent = true;
         CommErrorsQuiet();
-        const qint64 t0 = clk->nowMs();
+        const qint64 t0 = clock()->nowMs();
         QVERIFY(!SendDriveCommand(command));
-        const qint64 spent = clk->nowMs() - t0;
+        const qint64 spent = clock()->nowMs() - t0;
         // the time-out, one more empty read, then the recovery wait of one time-out
         QVERIFY2(spent >= 2 * timeout && spent < 2 * timeout + 100, qPrintable(QString::number(spent)));
     }
 
     void dcQueryIsSuccessButDc0QueryIsNot()
     {
-        sim->faults().dcQuery = true;
+        sim()->faults().dcQuery = true;
         drive().ParamDC = 9;
         ReadDriveValue(QStringLiteral("DC"), drive().ParamDC, 0xFFFF);
         QVERIFY(drive().LastReadOk);
         QCOMPARE(drive().ParamDC, qint16(0));
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
         QVERIFY(drive().DriveConnected);
 
-        sim->faults().rejected.insert(QStringLiteral("DC"));
+        sim()->faults().rejected.insert(QStringLiteral("DC"));
         QVERIFY(!SendDriveCommandHex(QStringLiteral("DC"), qint16(0)));
-        QCOMPARE(boxes->texts(), QStringList({"Communication error...\ncode: DC0"}));
+        QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: DC0"}));
         QCOMPARE(ui->disconnects, 1);
     }
 
     void ad0FailureDisconnectsWithoutABox()
     {
-        sim->faults().rejected.insert(QStringLiteral("AD"));
+        sim()->faults().rejected.insert(QStringLiteral("AD"));
         QVERIFY(!SendDriveCommandHex(QStringLiteral("AD"), qint16(0)));
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
         QCOMPARE(ui->disconnects, 1);
         QVERIFY(!drive().DriveConnected);
     }
@@ -268,10 +245,10 @@ private slots:
     {
         drive().CommAbortRequested = true;
         QVERIFY(!SendDriveCommand(QStringLiteral("VL")));
-        QVERIFY(sim->received().isEmpty());
+        QVERIFY(sim()->received().isEmpty());
         QVERIFY(!drive().DriveConnected);
         QCOMPARE(ui->disconnects, 0);
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
         QVERIFY(!drive().CommandRunning);
     }
 
@@ -285,13 +262,13 @@ private slots:
         drive().LastReadOk = true;
         ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
         QVERIFY(!drive().LastReadOk);
-        QVERIFY(sim->received().isEmpty());
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(sim()->received().isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
     }
 
     void offlineTouchesNoPort()
     {
-        port->close();
+        port()->close();
         drive().OfflineMode = true;
         QString reply = QStringLiteral("kept");
         QVERIFY(SendDriveCommand(QStringLiteral("VL"), QString(), &reply));
@@ -302,37 +279,37 @@ private slots:
         QCOMPARE(drive().ParamVL, qint16(42));
         QVERIFY(!drive().LastReadOk);
         QVERIFY(SelectDriveAddress());
-        QVERIFY(sim->received().isEmpty());
+        QVERIFY(sim()->received().isEmpty());
     }
 
     void valueWithoutPromptIsAccepted()
     {
-        sim->faults().noPrompt = true;
-        const qint64 t0 = clk->nowMs();
+        sim()->faults().noPrompt = true;
+        const qint64 t0 = clock()->nowMs();
         drive().ParamVL = 0;
         ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
         QVERIFY(drive().LastReadOk);
         QCOMPARE(drive().ParamVL, qint16(1966));
-        QVERIFY(boxes->boxes.isEmpty());
-        QVERIFY(clk->nowMs() - t0 >= 1000); // it waited out the time-out for ">"
+        QVERIFY(boxes()->boxes.isEmpty());
+        QVERIFY(clock()->nowMs() - t0 >= 1000); // it waited out the time-out for ">"
         QCOMPARE(wire(), QStringLiteral("VL\r"));
     }
 
     void replySplitAcrossReadsIsGathered()
     {
-        sim->faults().splitChars = 3;
-        sim->faults().splitDelayMs = 400;
+        sim()->faults().splitChars = 3;
+        sim()->faults().splitDelayMs = 400;
         drive().ParamVL = 0;
         ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
         QVERIFY(drive().LastReadOk);
         QCOMPARE(drive().ParamVL, qint16(1966));
         QCOMPARE(drive().LastReply, QStringLiteral("VL:07AE\r\n>"));
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
     }
 
     void garbageBeforeTheReplyNeverCrashes()
     {
-        sim->faults().garbage = QByteArray("\x01\xff:zz\r\n", 7);
+        sim()->faults().garbage = QByteArray("\x01\xff:zz\r\n", 7);
         drive().ParamVL = 5;
         ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
         QVERIFY(!drive().LastReadOk); // the value after the first ":" is not hexadecimal
@@ -342,7 +319,7 @@ private slots:
     void longReplyIsReadWhole()
     {
         const QByteArray body = ":" + QByteArray(5120, 'A');
-        sim->addCommand(QStringLiteral("HZ"), [body](const QString &) { return body; });
+        sim()->addCommand(QStringLiteral("HZ"), [body](const QString &) { return body; });
         QString reply;
         QVERIFY(SendDriveCommand(QStringLiteral("HZ"), QString(), &reply));
         QCOMPARE(reply.size(), 2 + body.size() + 3);
@@ -369,7 +346,7 @@ private slots:
         QCOMPARE(ui->terminalReplies.size(), 1);
         QVERIFY(ui->terminalReplies.first().startsWith(QStringLiteral("QQ?")));
         QVERIFY(!ui->termCmd());
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
         QCOMPARE(ui->disconnects, 0);
         QVERIFY(drive().DriveConnected);
     }
@@ -377,17 +354,17 @@ private slots:
     void selectDriveAddress()
     {
         // closed port: false, menu untouched
-        port->close();
+        port()->close();
         QVERIFY(!SelectDriveAddress());
         QVERIFY(ui->addressMenu.isEmpty());
-        QVERIFY(port->open());
+        QVERIFY(port()->open());
 
         // a drive at address 7 echoes "AD0" and stays silent: false without a box, mode restored
-        sim->setAddress(7);
+        sim()->setAddress(7);
         drive().ParamAD = 0;
         QVERIFY(!SelectDriveAddress());
         QVERIFY(drive().CommandEchoed);
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
         QVERIFY(drive().ErrorBoxOn);
         QVERIFY(drive().DriveConnected);
 
@@ -399,12 +376,12 @@ private slots:
     void checkCommPortOpenRefusesCommandsWhilePortClosed()
     {
         CommErrorsQuiet();
-        port->close();
+        port()->close();
         CheckCommPortOpen();
         QVERIFY(drive().CommandRunning);
         QVERIFY(drive().ErrorBoxOn);
         QVERIFY(!SendDriveCommand(QStringLiteral("VL")));
-        QVERIFY(port->open());
+        QVERIFY(port()->open());
         CheckCommPortOpen();
         QVERIFY(!drive().CommandRunning);
         QVERIFY(SendDriveCommand(QStringLiteral("VL")));
@@ -412,19 +389,19 @@ private slots:
 
     void ifStoppedSendersRefuseWhileTheMotorRuns()
     {
-        sim->setValue(QStringLiteral("MS"), 0x100);
-        sim->setValue(QStringLiteral("SS"), 0x448 | 0x80);
+        sim()->setValue(QStringLiteral("MS"), 0x100);
+        sim()->setValue(QStringLiteral("SS"), 0x448 | 0x80);
         QVERIFY(!SendDriveCommandHexIfStopped(QStringLiteral("VL"), qint16(100)));
-        QCOMPARE(boxes->texts(), QStringList({"Drive must first be stopped."}));
-        QCOMPARE(sim->commands(), QStringList({"MS", "SS"}));
+        QCOMPARE(boxes()->texts(), QStringList({"Drive must first be stopped."}));
+        QCOMPARE(sim()->commands(), QStringList({"MS", "SS"}));
         drive().RaiseErrorIfRunning = true;
         QVERIFY_THROWS_EXCEPTION(DriveRunningError, SendDriveCommandIfStopped(QStringLiteral("VL"), QStringLiteral("64")));
         drive().RaiseErrorIfRunning = false;
 
-        sim->setValue(QStringLiteral("SS"), 0x448);
-        sim->clearReceived();
+        sim()->setValue(QStringLiteral("SS"), 0x448);
+        sim()->clearReceived();
         QVERIFY(SendDriveCommandHexIfStopped(QStringLiteral("VL"), qint16(100)));
-        QCOMPARE(sim->commands(), QStringList({"MS", "SS", "VL64"}));
+        QCOMPARE(sim()->commands(), QStringList({"MS", "SS", "VL64"}));
     }
 
     void endToEndOverAPseudoTerminal()
@@ -458,7 +435,7 @@ private slots:
         }
         proc.terminate();
         QVERIFY(proc.waitForFinished(5000));
-        setClock(clk);
+        setClock(clock());
 #endif
     }
 };

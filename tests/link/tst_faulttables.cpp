@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
+#include "support/SimLinkFixture.h"
 
 #include <QtTest>
 
@@ -145,19 +146,15 @@ FaultTableInputs namedDrive(const QString &name)
 
 } // namespace
 
-class TstFaultTables : public QObject {
+class TstFaultTables : public QObject, public test::SimLinkFixture {
     Q_OBJECT
 
-    FakeClock *clk = nullptr;
-    DriveSimulator *sim = nullptr;
-    SimPort *port = nullptr;
     RecordingUi *ui = nullptr;
-    MsgBoxRecorder *boxes = nullptr;
 
     // The commands of the build from its "FA" read on (the identity reads come before).
     QStringList buildReads() const
     {
-        const QStringList all = sim->commands();
+        const QStringList all = sim()->commands();
         const qsizetype fa = all.lastIndexOf(QStringLiteral("FA"));
         return fa < 0 ? QStringList() : all.mid(fa);
     }
@@ -165,36 +162,15 @@ class TstFaultTables : public QObject {
 private slots:
     void init()
     {
-        clk = new FakeClock;
-        setClock(clk);
-        sim = new DriveSimulator;
-        port = new SimPort(sim);
-        port->setCommPort(1);
-        port->setSettings(QStringLiteral("19200,N,8,1"));
-        QVERIFY(port->open());
         ui = new RecordingUi;
-        setLinkUi(ui);
-        boxes = new MsgBoxRecorder;
-        ResetProgramState();
-        ResetDriveState();
+        setUp(ui);
         faultTables() = FaultTablesData();
-        CommErrorsShow();
-        drive().Port = port;
-        drive().DriveConnected = true;
     }
 
     void cleanup()
     {
-        drive().Port = nullptr;
-        ResetProgramState();
         faultTables() = FaultTablesData();
-        delete boxes;
-        setLinkUi(nullptr);
-        delete ui;
-        delete port;
-        delete sim;
-        setClock(nullptr);
-        delete clk;
+        tearDown();
     }
 
     // ---- the tables as data ------------------------------------------------------------
@@ -466,10 +442,10 @@ private slots:
         QFETCH(QString, text5);
         QFETCH(QString, lastText);
 
-        QVERIFY(sim->setValue("FA", fa));
-        QVERIFY(sim->setValue("VE", ve));
-        QVERIFY(sim->setValue("FB", fb));
-        QVERIFY(sim->setValue("MT", mt));
+        QVERIFY(sim()->setValue("FA", fa));
+        QVERIFY(sim()->setValue("VE", ve));
+        QVERIFY(sim()->setValue("FB", fb));
+        QVERIFY(sim()->setValue("MT", mt));
 
         // The identity as the drive's "FA" and "VE" give it.
         DriveState &s = drive();
@@ -487,7 +463,7 @@ private slots:
         BuildFaultTables();
 
         QCOMPARE(buildReads(), reads);
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
         QCOMPARE(s.ParamFA, fa);
         const FaultTablesData &t = faultTables();
         QCOMPARE(t.FaultMasks.size(), size);
@@ -502,10 +478,10 @@ private slots:
 
     void secondBuildFollowsTheNewSensor()
     {
-        QVERIFY(sim->setValue("FA", 2));
-        QVERIFY(sim->setValue("VE", 0x2988));
-        QVERIFY(sim->setValue("FB", 0));
-        QVERIFY(sim->setValue("MT", 0));
+        QVERIFY(sim()->setValue("FA", 2));
+        QVERIFY(sim()->setValue("VE", 0x2988));
+        QVERIFY(sim()->setValue("FB", 0));
+        QVERIFY(sim()->setValue("MT", 0));
         DriveState &s = drive();
         s.ParamVE = 0x2988;
         s.DriveIsPositioner = true;
@@ -517,7 +493,7 @@ private slots:
         QVERIFY(faultTables().FaultTexts.contains(QStringLiteral("Drive is faulty (bit 25)")));
         QVERIFY(!faultTables().FaultTexts.contains(QStringLiteral("HALL EFFECT SENSOR / COM. CHANNEL")));
 
-        QVERIFY(sim->setValue("FB", 1));
+        QVERIFY(sim()->setValue("FB", 1));
         BuildFaultTables();
         const FaultTablesData &t = faultTables();
         QCOMPARE(t.FaultMasks.size(), 34);
@@ -531,7 +507,7 @@ private slots:
     void buildForAnotherFamilyReplacesBothListsWhole()
     {
         faultTables() = MakeFaultTables(family2(Other, true, 1, 1));
-        QVERIFY(sim->setValue("FA", 0));
+        QVERIFY(sim()->setValue("FA", 0));
         BuildFaultTables();
         QCOMPARE(listing(faultTables()), listing(MakeFaultTables(FaultTableInputs())));
     }
@@ -540,10 +516,10 @@ private slots:
     // values the image holds, and nothing more is sent once the link is down.
     void rejectedReadKeepsTheHeldValue()
     {
-        QVERIFY(sim->setValue("FA", 2));
-        QVERIFY(sim->setValue("VE", 0x2988));
-        QVERIFY(sim->setValue("FB", 0));
-        sim->faults().rejected.insert(QStringLiteral("FB"));
+        QVERIFY(sim()->setValue("FA", 2));
+        QVERIFY(sim()->setValue("VE", 0x2988));
+        QVERIFY(sim()->setValue("FB", 0));
+        sim()->faults().rejected.insert(QStringLiteral("FB"));
         DriveState &s = drive();
         s.ParamVE = 0x2988;
         s.DriveIsPositioner = true;
@@ -554,8 +530,8 @@ private slots:
         BuildFaultTables();
 
         QCOMPARE(buildReads(), (QStringList{"FA", "FB"}));
-        QCOMPARE(boxes->boxes.size(), 1);
-        QCOMPARE(boxes->boxes.first().text, QStringLiteral("Communication error...\ncode: FB"));
+        QCOMPARE(boxes()->boxes.size(), 1);
+        QCOMPARE(boxes()->boxes.first().text, QStringLiteral("Communication error...\ncode: FB"));
         QCOMPARE(ui->disconnects, 1);
         QCOMPARE(s.ParamFB, 5);
         QCOMPARE(faultTables().FaultTexts.size(), 34);
@@ -571,8 +547,8 @@ private slots:
         s.ParamVE = 0x0243;   // type 3, as the held identity words decode
         s.DriveTypeIs3 = true;
         BuildFaultTables();
-        QVERIFY(sim->commands().isEmpty());
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(sim()->commands().isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
         QCOMPARE(faultTables().FaultTexts.size(), 13);
         QCOMPARE(faultTables().FaultTexts[3], QStringLiteral("Bus error"));
     }

@@ -8,6 +8,7 @@
 #include "platform/MessageBox.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
+#include "support/SimLinkFixture.h"
 
 #include <QtTest>
 
@@ -54,44 +55,26 @@ Flags setFlags(const DriveState &s)
 
 } // namespace
 
-class TstIdentity : public QObject {
+class TstIdentity : public QObject, public test::SimLinkFixture {
     Q_OBJECT
 
-    FakeClock *clk = nullptr;
-    DriveSimulator *sim = nullptr;
-    SimPort *port = nullptr;
     RecordingUi *ui = nullptr;
-    MsgBoxRecorder *boxes = nullptr;
-
-    QStringList wire() const { return sim->commands(); }
 
     void useDrive(qint64 fa, qint64 ve, qint64 hw = 0, qint64 sn = -1, qint64 po = 0)
     {
-        sim->setValue(QStringLiteral("FA"), fa);
-        sim->setValue(QStringLiteral("VE"), ve);
-        sim->setValue(QStringLiteral("HW"), hw);
-        sim->setValue(QStringLiteral("SN"), sn);
-        sim->setValue(QStringLiteral("PO"), po);
-        sim->clearReceived();
+        sim()->setValue(QStringLiteral("FA"), fa);
+        sim()->setValue(QStringLiteral("VE"), ve);
+        sim()->setValue(QStringLiteral("HW"), hw);
+        sim()->setValue(QStringLiteral("SN"), sn);
+        sim()->setValue(QStringLiteral("PO"), po);
+        sim()->clearReceived();
     }
 
 private slots:
     void init()
     {
-        clk = new FakeClock;
-        setClock(clk);
-        sim = new DriveSimulator;
-        port = new SimPort(sim);
-        port->setSettings(QStringLiteral("19200,N,8,1"));
-        QVERIFY(port->open());
         ui = new RecordingUi;
-        setLinkUi(ui);
-        boxes = new MsgBoxRecorder;
-        ResetProgramState();
-        ResetDriveState();
-        CommErrorsShow();
-        drive().Port = port;
-        drive().DriveConnected = true;
+        setUp(ui);
         SetParameterImageReader(markImageRead);
         ui->pollTimer.clear();
     }
@@ -99,15 +82,7 @@ private slots:
     void cleanup()
     {
         SetParameterImageReader(nullptr);
-        drive().Port = nullptr;
-        ResetProgramState();
-        delete boxes;
-        setLinkUi(nullptr);
-        delete ui;
-        delete port;
-        delete sim;
-        setClock(nullptr);
-        delete clk;
+        tearDown();
     }
 
     // --- decoding -------------------------------------------------------------------------
@@ -174,7 +149,7 @@ private slots:
         QCOMPARE(int(s.PositionerOptionNumber), optionNumber);
         QCOMPARE(setFlags(s), flags);
         QCOMPARE(s.DriveModelText, model);
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
     }
 
     void showsTheSoftwareVersion_data()
@@ -301,12 +276,12 @@ private slots:
         useDrive(0, 0x0248);
         drive().ParamVE = 0x1203;
         drive().ParamFA = 2;
-        sim->faults().rejected = {QStringLiteral("VE")};
+        sim()->faults().rejected = {QStringLiteral("VE")};
         ReadDriveIdentity();
         QCOMPARE(drive().ParamFA, 0);
         QCOMPARE(drive().ParamVE, 0x1203);
         QCOMPARE(setFlags(drive()), Flags{"DriveTypeIs3"});
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
     }
 
     // --- positioner name --------------------------------------------------------------------
@@ -346,8 +321,8 @@ private slots:
         QFETCH(int, ss);
         QFETCH(QStringList, tail);
         useDrive(0, qint32(ve));
-        sim->setValue(QStringLiteral("SS"), ss);
-        sim->setValue(QStringLiteral("AD"), 0);
+        sim()->setValue(QStringLiteral("SS"), ss);
+        sim()->setValue(QStringLiteral("AD"), 0);
         drive().ParametersModified = true;
 
         RefreshDriveStatus(false);
@@ -357,7 +332,7 @@ private slots:
         QVERIFY(!drive().ParametersModified);
         // The speed scale follows the image: 1966 speed units are 3600 rpm.
         QCOMPARE(drive().SpeedScale, 5.0 * 720 / 32768);
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
         QVERIFY(drive().DriveConnected);
     }
 
@@ -380,7 +355,7 @@ private slots:
         QFETCH(bool, before);
         QFETCH(bool, after);
         useDrive(0, 0x0241);
-        sim->setValue(QStringLiteral("SS"), ss);
+        sim()->setValue(QStringLiteral("SS"), ss);
         drive().SoftwareControl = before;
 
         RefreshDriveStatus(keep);
@@ -402,7 +377,7 @@ private slots:
         s.SoftwareControl = true;
 
         RefreshDriveStatus(true);
-        QVERIFY(sim->received().isEmpty());
+        QVERIFY(sim()->received().isEmpty());
         QCOMPARE(s.ParamSS, 0x448);
         QVERIFY(s.DriveTypeIs3);
         QCOMPARE(s.SpeedScale, 5.0 * 720 / 32768);

@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
+#include "support/SimLinkFixture.h"
 
 #include <QtTest>
 
@@ -65,28 +66,22 @@ DriveProfile profileOf(int family, qint64 ve)
 
 } // namespace
 
-class TstProcedures : public QObject {
+class TstProcedures : public QObject, public test::SimLinkFixture {
     Q_OBJECT
 
-    FakeClock *clk = nullptr;
-    DriveSimulator *sim = nullptr;
-    SimPort *port = nullptr;
     RecordingUi *ui = nullptr;
-    MsgBoxRecorder *boxes = nullptr;
-
-    QStringList wire() const { return sim->commands(); }
 
     // A drive of this family and version word, as the identity read would leave it.
     void useDrive(int family, qint64 ve)
     {
-        sim->setProfile(profileOf(family, ve));
+        sim()->setProfile(profileOf(family, ve));
         DriveState &s = drive();
         s.ParamFA = family;
         s.ParamVE = qint32(ve);
         s.DriveTypeIs3 = (ve & 0xF) == 3;
         s.DriveIsPositioner = (ve & 0xF) == 8;
         s.VersionVariant5 = ((ve >> 16) & 0xF) == 5;
-        sim->clearReceived();
+        sim()->clearReceived();
     }
 
     // "PS" reads from the third command on, up to the last `tailLength` commands.
@@ -103,42 +98,22 @@ class TstProcedures : public QObject {
 private slots:
     void init()
     {
-        clk = new FakeClock;
-        setClock(clk);
-        sim = new DriveSimulator;
-        // Replies take their time on the line, so that time passes while the runner polls.
-        sim->setThrottle(true);
-        port = new SimPort(sim);
-        port->setSettings(QStringLiteral("19200,N,8,1"));
-        QVERIFY(port->open());
         ui = new RecordingUi;
-        setLinkUi(ui);
-        boxes = new MsgBoxRecorder;
+        setUp(ui);
+        // Replies take their time on the line, so that time passes while the runner polls.
+        sim()->setThrottle(true);
         // A prompt loop that never ends would hang the test: give up after many boxes.
-        boxes->whileOpen = [this](const MsgBoxRecord &) {
-            if (boxes->boxes.size() > 30)
-                boxes->answers.prepend(MsgCancel);
+        boxes()->whileOpen = [this](const MsgBoxRecord &) {
+            if (boxes()->boxes.size() > 30)
+                boxes()->answers.prepend(MsgCancel);
         };
-        ResetProgramState();
-        ResetDriveState();
-        CommErrorsShow();
-        drive().Port = port;
-        drive().DriveConnected = true;
         useDrive(0, 0x0241);
         ui->calls.clear();
     }
 
     void cleanup()
     {
-        drive().Port = nullptr;
-        ResetProgramState();
-        delete boxes;
-        setLinkUi(nullptr);
-        delete ui;
-        delete port;
-        delete sim;
-        setClock(nullptr);
-        delete clk;
+        tearDown();
     }
 
     // --- the runner -------------------------------------------------------------------------
@@ -152,8 +127,8 @@ private slots:
     {
         QFETCH(int, family);
         useDrive(family, 0x0241);
-        sim->procedures().setBehaviour(QStringLiteral("ST"), ProcedureBehaviour{500});
-        const qint64 t0 = clk->nowMs();
+        sim()->procedures().setBehaviour(QStringLiteral("ST"), ProcedureBehaviour{500});
+        const qint64 t0 = clock()->nowMs();
 
         QVERIFY(RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true));
         const QStringList w = wire();
@@ -161,11 +136,11 @@ private slots:
         QVERIFY2(pollsOnly(w, 4, 1), qPrintable(w.join(' ')));
         QCOMPARE(w.last(), QStringLiteral("ER"));
         QVERIFY(w.size() > 7);   // the drive stayed busy for several polls
-        QVERIFY(clk->nowMs() - t0 >= 500);
-        QCOMPARE(boxes->texts(), QStringList{kSuccess});
-        QCOMPARE(boxes->boxes.first().title, kProcedureTitle);
-        QCOMPARE(boxes->boxes.first().icon, MsgIcon::Information);
-        QCOMPARE(boxes->boxes.first().buttons, MsgButtons::Ok);
+        QVERIFY(clock()->nowMs() - t0 >= 500);
+        QCOMPARE(boxes()->texts(), QStringList{kSuccess});
+        QCOMPARE(boxes()->boxes.first().title, kProcedureTitle);
+        QCOMPARE(boxes()->boxes.first().icon, MsgIcon::Information);
+        QCOMPARE(boxes()->boxes.first().buttons, MsgButtons::Ok);
         QCOMPARE(ui->calls, kFullRun);
         QVERIFY(drive().ErrorBoxOn);
         QCOMPARE(drive().AttemptLimit, quint8(1));
@@ -238,52 +213,52 @@ private slots:
         QFETCH(QStringList, head);
         QFETCH(QString, last);
         useDrive(family, ve);
-        sim->setEnableInput(true);
-        sim->procedures().setBehaviour(command, ProcedureBehaviour{200, failed, quint32(faultBits)});
-        sim->procedures().setStickyStateBits(quint32(sticky));
-        sim->setValue(QStringLiteral("PS"), sticky);
+        sim()->setEnableInput(true);
+        sim()->procedures().setBehaviour(command, ProcedureBehaviour{200, failed, quint32(faultBits)});
+        sim()->procedures().setStickyStateBits(quint32(sticky));
+        sim()->setValue(QStringLiteral("PS"), sticky);
 
         QCOMPARE(RunDriveProcedure(command, errorText, checkEnable, 10, 20, report), result);
         const QStringList w = wire();
         QCOMPARE(w.mid(0, head.size()), head);
         QVERIFY2(pollsOnly(w, head.size(), last == QLatin1String("ER") ? 1 : 0), qPrintable(w.join(' ')));
         QCOMPARE(w.last(), last);
-        QCOMPARE(boxes->texts(), box.isEmpty() ? QStringList{} : QStringList{box});
+        QCOMPARE(boxes()->texts(), box.isEmpty() ? QStringList{} : QStringList{box});
         if (!box.isEmpty()) {
-            QCOMPARE(boxes->boxes.first().title, kProcedureTitle);
-            QCOMPARE(boxes->boxes.first().icon, box == kSuccess ? MsgIcon::Information : MsgIcon::Critical);
+            QCOMPARE(boxes()->boxes.first().title, kProcedureTitle);
+            QCOMPARE(boxes()->boxes.first().icon, box == kSuccess ? MsgIcon::Information : MsgIcon::Critical);
         }
         QCOMPARE(ui->calls, kFullRun);
-        QCOMPARE(sim->procedures().started(), QStringList{command});
+        QCOMPARE(sim()->procedures().started(), QStringList{command});
     }
 
     void busyDriveIsLeftAlone()
     {
-        sim->setValue(QStringLiteral("PS"), 0x0001);
+        sim()->setValue(QStringLiteral("PS"), 0x0001);
         QVERIFY(!RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true));
         QCOMPARE(wire(), QStringList{"PS"});
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
         QCOMPARE(ui->calls, kGivenBack);
     }
 
     void cancelledEnablePromptStartsNothing()
     {
-        boxes->answers = {MsgCancel};
+        boxes()->answers = {MsgCancel};
         QVERIFY(!RunDriveProcedure(QStringLiteral("AP"), QStringLiteral("Auto-phasing procedure error."), true, 20, 15, true));
         QCOMPARE(wire(), QStringList({"PS", "MS"}));
-        QCOMPARE(boxes->texts(), QStringList{kEnableText});
+        QCOMPARE(boxes()->texts(), QStringList{kEnableText});
         QCOMPARE(ui->calls, kGivenBack);
     }
 
     void procedureStillBusyAtTheTimeOutHasFailed()
     {
-        sim->procedures().setBehaviour(QStringLiteral("ST"), ProcedureBehaviour{-1});
-        const qint64 t0 = clk->nowMs();
+        sim()->procedures().setBehaviour(QStringLiteral("ST"), ProcedureBehaviour{-1});
+        const qint64 t0 = clock()->nowMs();
         QVERIFY(!RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true));
-        const qint64 waited = clk->nowMs() - t0;
+        const qint64 waited = clock()->nowMs() - t0;
         QVERIFY2(waited > 20000 && waited < 20200, qPrintable(QString::number(waited)));
-        QCOMPARE(boxes->texts(), QStringList{"EEPROM error."});
-        QCOMPARE(boxes->boxes.first().icon, MsgIcon::Critical);
+        QCOMPARE(boxes()->texts(), QStringList{"EEPROM error."});
+        QCOMPARE(boxes()->boxes.first().icon, MsgIcon::Critical);
         QVERIFY(pollsOnly(wire(), 4, 0));
         QCOMPARE(ui->calls, kFullRun);
     }
@@ -292,21 +267,21 @@ private slots:
     {
         // The only poll sees it busy; by the final read it has ended.
         int reads = 0;
-        sim->addCommand(QStringLiteral("PS"), [&reads](const QString &argument) {
+        sim()->addCommand(QStringLiteral("PS"), [&reads](const QString &argument) {
             if (!argument.isEmpty())
                 return QByteArray();
             return DriveSimulator::valueText(++reads == 3 ? 0x0010 : 0, 32);
         });
         QVERIFY(RunDriveProcedure(QStringLiteral("OF"), QStringLiteral("Analog input offset acquisition procedure error."),
                                   false, 10, 0, true));
-        QCOMPARE(boxes->texts(), QStringList{kSuccess});
+        QCOMPARE(boxes()->texts(), QStringList{kSuccess});
         QCOMPARE(wire(), QStringList({"PS", "PS0", "PS", "OF", "PS", "PS"}));
     }
 
     void linkLostWhilePollingIsAFailureWithoutCommunicationBox()
     {
         int polls = 0;
-        sim->addCommand(QStringLiteral("PS"), [&polls](const QString &argument) {
+        sim()->addCommand(QStringLiteral("PS"), [&polls](const QString &argument) {
             if (!argument.isEmpty())
                 return QByteArray();
             if (++polls == 5)
@@ -316,7 +291,7 @@ private slots:
         QVERIFY(!RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true));
         QVERIFY(!drive().DriveConnected);
         QCOMPARE(wire(), QStringList({"PS", "PS0", "PS", "ST", "PS", "PS", "PS"}));
-        QCOMPARE(boxes->texts(), QStringList{"EEPROM error."});
+        QCOMPARE(boxes()->texts(), QStringList{"EEPROM error."});
         QCOMPARE(ui->disconnects, 0);
         QCOMPARE(ui->calls, kFullRun);
         QVERIFY(drive().ErrorBoxOn);
@@ -324,10 +299,10 @@ private slots:
 
     void driveFallingSilentShowsOneCommunicationBox()
     {
-        sim->procedures().setBehaviour(QStringLiteral("ST"), ProcedureBehaviour{-1});
+        sim()->procedures().setBehaviour(QStringLiteral("ST"), ProcedureBehaviour{-1});
         int polls = 0;
-        DriveSimulator *d = sim;
-        sim->addCommand(QStringLiteral("PS"), [&polls, d](const QString &argument) {
+        DriveSimulator *d = sim();
+        sim()->addCommand(QStringLiteral("PS"), [&polls, d](const QString &argument) {
             if (!argument.isEmpty())
                 return QByteArray();
             if (++polls == 3)
@@ -336,10 +311,10 @@ private slots:
         });
         QVERIFY(!RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true));
         // Quiet while polling; the final read in the normal mode reports and disconnects.
-        QCOMPARE(boxes->texts(), QStringList({"Communication error...\ncode: PS", "EEPROM error."}));
+        QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: PS", "EEPROM error."}));
         QCOMPARE(ui->disconnects, 1);
         QVERIFY(!drive().DriveConnected);
-        QVERIFY(clk->nowMs() > 20000);
+        QVERIFY(clock()->nowMs() > 20000);
     }
 
     void offlineRunsThePathOnTheHeldWords()
@@ -348,8 +323,8 @@ private slots:
         s.OfflineMode = true;
         s.LastReadOk = false;   // a stale flag must not fail the procedure
         QVERIFY(RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true));
-        QVERIFY(sim->received().isEmpty());
-        QCOMPARE(boxes->texts(), QStringList{kSuccess});
+        QVERIFY(sim()->received().isEmpty());
+        QCOMPARE(boxes()->texts(), QStringList{kSuccess});
         QCOMPARE(ui->calls, kFullRun);
     }
 
@@ -357,26 +332,26 @@ private slots:
     {
         drive().DriveConnected = false;
         QVERIFY(!RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true));
-        QVERIFY(sim->received().isEmpty());
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(sim()->received().isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
         QCOMPARE(ui->calls, kGivenBack);
     }
 
     void unreadableStateStartsNothing()
     {
-        sim->faults().rejected = {QStringLiteral("PS")};
+        sim()->faults().rejected = {QStringLiteral("PS")};
         QVERIFY(!RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true));
         QCOMPARE(wire(), QStringList{"PS"});
         // The command layer reported the failed read and ended the connection.
-        QCOMPARE(boxes->texts(), QStringList{"Communication error...\ncode: PS"});
+        QCOMPARE(boxes()->texts(), QStringList{"Communication error...\ncode: PS"});
         QCOMPARE(ui->calls, kGivenBack);
     }
 
     void unreadableFaultWordFailsTheStore()
     {
-        sim->faults().rejected = {QStringLiteral("ER")};
+        sim()->faults().rejected = {QStringLiteral("ER")};
         QVERIFY(!RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true));
-        QCOMPARE(boxes->texts(), QStringList({"Communication error...\ncode: ER", "EEPROM error."}));
+        QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: ER", "EEPROM error."}));
     }
 
     // --- prompts ----------------------------------------------------------------------------
@@ -449,37 +424,37 @@ private slots:
 
         // Start from a drive in the wrong state for the prompt, then let `input` be put right.
         const bool wantEnabled = prompt == Enable || prompt == EnableRun;
-        sim->setEnableInput(wantEnabled ? false : true);
-        sim->setRunInput(true);
+        sim()->setEnableInput(wantEnabled ? false : true);
+        sim()->setRunInput(true);
         auto putRight = [this, input](bool right) {
             if (input.isEmpty())
                 return;
             if (input == QLatin1String("enable"))
-                sim->setEnableInput(right);
+                sim()->setEnableInput(right);
             else if (input == QLatin1String("inhibit")) {
-                sim->setEnableInput(true);
-                sim->setInhibitInput(!right);
+                sim()->setEnableInput(true);
+                sim()->setInhibitInput(!right);
             } else if (input == QLatin1String("inhibit-on"))
-                sim->setInhibitInput(right);
+                sim()->setInhibitInput(right);
             else if (input == QLatin1String("run")) {
-                sim->setEnableInput(true);
-                sim->setRunInput(right);
+                sim()->setEnableInput(true);
+                sim()->setRunInput(right);
             } else if (input == QLatin1String("disable"))
-                sim->setEnableInput(!right);
+                sim()->setEnableInput(!right);
         };
         putRight(startActive);
-        sim->clearReceived();
-        boxes->answers = answers;
-        boxes->whileOpen = [this, putRight](const MsgBoxRecord &) {
+        sim()->clearReceived();
+        boxes()->answers = answers;
+        boxes()->whileOpen = [this, putRight](const MsgBoxRecord &) {
             putRight(true);
-            if (boxes->boxes.size() > 30)
-                boxes->answers.prepend(MsgCancel);
+            if (boxes()->boxes.size() > 30)
+                boxes()->answers.prepend(MsgCancel);
         };
 
         const qint16 got = runPrompt(prompt);
         QCOMPARE(int(got), result);
-        QCOMPARE(boxes->texts(), texts);
-        for (const MsgBoxRecord &r : boxes->boxes) {
+        QCOMPARE(boxes()->texts(), texts);
+        for (const MsgBoxRecord &r : boxes()->boxes) {
             QCOMPARE(r.title, QStringLiteral("Velastro"));
             QCOMPARE(r.icon, MsgIcon::Exclamation);
             QCOMPARE(r.buttons, MsgButtons::OkCancel);
@@ -510,11 +485,11 @@ private slots:
         QFETCH(int, result);
         drive().OfflineMode = true;
         drive().ParamMS = ms;
-        boxes->answers = {answer};
+        boxes()->answers = {answer};
         const qint16 got = runPrompt(prompt);
         QCOMPARE(int(got), result);
-        QCOMPARE(boxes->boxes.size(), boxCount);
-        QVERIFY(sim->received().isEmpty());
+        QCOMPARE(boxes()->boxes.size(), boxCount);
+        QVERIFY(sim()->received().isEmpty());
     }
 
     void promptWithoutDriveGivesUp()
@@ -522,8 +497,8 @@ private slots:
         drive().DriveConnected = false;
         QCOMPARE(int(CheckEnableForMotion()), 2);
         QCOMPARE(int(CheckInhibitForSetup()), 2);
-        QVERIFY(boxes->boxes.isEmpty());
-        QVERIFY(sim->received().isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
+        QVERIFY(sim()->received().isEmpty());
     }
 
     // --- stopped-drive guard ------------------------------------------------------------------
@@ -546,23 +521,23 @@ private slots:
         QFETCH(bool, show);
         QFETCH(bool, running);
         QFETCH(QStringList, reads);
-        sim->setEnableInput(true);
+        sim()->setEnableInput(true);
         if (powerOn) {
             // "MA" switches the power stage on only while ENABLE is active.
-            sim->receive("MA\r", clk->nowMs());
-            sim->discardAllOutput();
+            sim()->receive("MA\r", clock()->nowMs());
+            sim()->discardAllOutput();
         }
-        sim->setEnableInput(enabled);
+        sim()->setEnableInput(enabled);
         if (!enabled && powerOn)
-            QVERIFY(!sim->procedures().powerStageOn(*sim));
-        sim->clearReceived();
+            QVERIFY(!sim()->procedures().powerStageOn(*sim()));
+        sim()->clearReceived();
 
         QCOMPARE(DriveMustBeStopped(show), running);
         QCOMPARE(wire(), reads);
-        QCOMPARE(boxes->texts(), (show && running) ? QStringList{"Drive must first be stopped."} : QStringList{});
-        if (!boxes->boxes.isEmpty()) {
-            QCOMPARE(boxes->boxes.first().icon, MsgIcon::Critical);
-            QCOMPARE(boxes->boxes.first().title, QStringLiteral("Velastro"));
+        QCOMPARE(boxes()->texts(), (show && running) ? QStringList{"Drive must first be stopped."} : QStringList{});
+        if (!boxes()->boxes.isEmpty()) {
+            QCOMPARE(boxes()->boxes.first().icon, MsgIcon::Critical);
+            QCOMPARE(boxes()->boxes.first().title, QStringLiteral("Velastro"));
         }
     }
 
@@ -575,8 +550,8 @@ private slots:
         drive().DriveConnected = true;
         drive().OfflineMode = true;
         QVERIFY(!DriveMustBeStopped(true));
-        QVERIFY(sim->received().isEmpty());
-        QVERIFY(boxes->boxes.isEmpty());
+        QVERIFY(sim()->received().isEmpty());
+        QVERIFY(boxes()->boxes.isEmpty());
     }
 
     // --- error box ------------------------------------------------------------------------------
@@ -596,11 +571,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, shown);
         ShowErrorBox(text, number);
-        QCOMPARE(boxes->boxes.size(), 1);
-        QCOMPARE(boxes->boxes.first().text, shown);
-        QCOMPARE(boxes->boxes.first().title, QStringLiteral("Error"));
-        QCOMPARE(boxes->boxes.first().icon, MsgIcon::None);
-        QCOMPARE(boxes->boxes.first().buttons, MsgButtons::Ok);
+        QCOMPARE(boxes()->boxes.size(), 1);
+        QCOMPARE(boxes()->boxes.first().text, shown);
+        QCOMPARE(boxes()->boxes.first().title, QStringLiteral("Error"));
+        QCOMPARE(boxes()->boxes.first().icon, MsgIcon::None);
+        QCOMPARE(boxes()->boxes.first().buttons, MsgButtons::Ok);
     }
 
     void errorBoxTakesTheHandledError()
@@ -620,7 +595,7 @@ private slots:
         } catch (...) {
             ShowErrorBox(QStringLiteral("b"));
         }
-        QCOMPARE(boxes->texts(), QStringList({"Error # 53 : File access failed.", "Error #-2147220990 : a",
+        QCOMPARE(boxes()->texts(), QStringList({"Error # 53 : File access failed.", "Error #-2147220990 : a",
                                               "Error # 51 : b"}));
     }
 };
