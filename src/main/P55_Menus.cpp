@@ -247,7 +247,7 @@ void P55::Toolbar1_ButtonClick(int index)
             }
         } else {
             MsgBox(QStringLiteral("Communication is not OK. Please, try to establish it."), MsgButtons::Ok,
-                   MsgIcon::Critical);
+                   MsgIcon::Critical, QStringLiteral("Velastro"));
         }
         break;
     case 3:

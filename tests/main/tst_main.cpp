@@ -755,7 +755,7 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("Communication is not OK. Please, try to establish it."));
         QCOMPARE(box.icon, MsgIcon::Critical);
         QCOMPARE(box.buttons, MsgButtons::Ok);
-        QCOMPARE(box.title, QStringLiteral("Tormeda"));
+        QCOMPARE(box.title, QStringLiteral("Velastro"));
         QVERIFY(!PcCtrlVarSpeed::isLoaded());
         QVERIFY(!PcCtrlPositionner::isLoaded());
     }
