@@ -16,6 +16,7 @@
 #include <optional>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -63,6 +64,37 @@ QString lineSettingsOf(int slaveFd)
     return QStringLiteral("%1,%2,%3,%4").arg(baudOf(cfgetospeed(&t))).arg(QLatin1Char(parity)).arg(bits).arg(stop);
 }
 
+// One line of the control channel: "set MNEMONIC HEX", "enable 0|1", "inhibit 0|1",
+// "run 0|1". Lets a person (or a test) change the drive's inputs and words while it runs.
+void controlLine(DriveSimulator &drive, const QByteArray &raw)
+{
+    const QStringList words = QString::fromLatin1(raw).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return;
+    const QString verb = words.at(0).toLower();
+    bool ok = false;
+    if (verb == QLatin1String("set") && words.size() == 3) {
+        const qint64 v = qint64(words.at(2).toULongLong(&ok, 16));
+        if (ok && drive.setValue(words.at(1).toUpper(), v))
+            return;
+    } else if (words.size() == 2 && (words.at(1) == QLatin1String("0") || words.at(1) == QLatin1String("1"))) {
+        const bool on = words.at(1) == QLatin1String("1");
+        if (verb == QLatin1String("enable")) {
+            drive.setEnableInput(on);
+            return;
+        }
+        if (verb == QLatin1String("inhibit")) {
+            drive.setInhibitInput(on);
+            return;
+        }
+        if (verb == QLatin1String("run")) {
+            drive.setRunInput(on);
+            return;
+        }
+    }
+    std::fprintf(stderr, "drivesim: control line not understood: %s\n", raw.constData());
+}
+
 int fail(const char *what)
 {
     std::fprintf(stderr, "drivesim: %s: %s\n", what, std::strerror(errno));
@@ -94,8 +126,12 @@ int main(int argc, char **argv)
     const QCommandLineOption splitOpt(QStringLiteral("split"), QStringLiteral("Send replies in pieces of N characters every MS milliseconds."), QStringLiteral("N:MS"));
     const QCommandLineOption garbageOpt(QStringLiteral("garbage"), QStringLiteral("Send TEXT before each reply."), QStringLiteral("TEXT"));
     const QCommandLineOption dcQueryOpt(QStringLiteral("dc-query"), QStringLiteral("Answer \"?\" to a bare \"DC\"."));
+    const QCommandLineOption controlOpt(QStringLiteral("control"),
+                                        QStringLiteral("Read control lines from the FIFO at PATH (created when missing): "
+                                                       "\"set MNEMONIC HEX\", \"enable 0|1\", \"inhibit 0|1\", \"run 0|1\"."),
+                                        QStringLiteral("PATH"));
     parser.addOptions({addressOpt, baudOpt, familyOpt, profileOpt, throttleOpt, logOpt, silentOpt, rejectOpt,
-                       noPromptOpt, splitOpt, garbageOpt, dcQueryOpt});
+                       noPromptOpt, splitOpt, garbageOpt, dcQueryOpt, controlOpt});
     parser.process(app);
 
     bool ok = false;
@@ -158,6 +194,22 @@ int main(int argc, char **argv)
         }
     }
 
+    // The control channel: a FIFO, kept open for writing here too so that a writer closing
+    // it does not leave the reading end signalling end-of-file for ever.
+    int control = -1;
+    int controlKeep = -1;
+    if (parser.isSet(controlOpt)) {
+        const QByteArray path = QFile::encodeName(parser.value(controlOpt));
+        struct stat st{};
+        if (stat(path.constData(), &st) != 0 && mkfifo(path.constData(), 0600) != 0)
+            return fail("mkfifo");
+        control = open(path.constData(), O_RDONLY | O_NONBLOCK);
+        if (control < 0)
+            return fail("open control");
+        controlKeep = open(path.constData(), O_WRONLY | O_NONBLOCK);
+    }
+    QByteArray controlText;
+
     // The pseudo-terminal. The slave stays open here too, so that the terminal lives while
     // the program closes and reopens it, and so that its line settings can be read back.
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
@@ -203,14 +255,25 @@ int main(int argc, char **argv)
         const qint64 next = drive.nextOutputTime();
         if (next >= 0)
             timeout = int(std::clamp<qint64>(next - now, 0, 200));
-        pollfd p{master, short(POLLIN | (pending.isEmpty() ? 0 : POLLOUT)), 0};
+        pollfd fds[2] = {{master, short(POLLIN | (pending.isEmpty() ? 0 : POLLOUT)), 0}, {control, POLLIN, 0}};
+        pollfd &p = fds[0];
         if (!pending.isEmpty())
             timeout = std::min(timeout, 50);
-        const int r = poll(&p, 1, timeout);
+        const int r = poll(fds, control >= 0 ? 2 : 1, timeout);
         if (r < 0) {
             if (errno == EINTR)
                 continue;
             return fail("poll");
+        }
+        // Control lines first, so that a change written before a command applies to it.
+        if (control >= 0 && (fds[1].revents & POLLIN)) {
+            const ssize_t n = read(control, buf, sizeof buf);
+            if (n > 0)
+                controlText += QByteArray(buf, int(n));
+            for (int nl = controlText.indexOf('\n'); nl >= 0; nl = controlText.indexOf('\n')) {
+                controlLine(drive, controlText.left(nl));
+                controlText.remove(0, nl + 1);
+            }
         }
         if (p.revents & POLLIN) {
             const ssize_t n = read(master, buf, sizeof buf);
@@ -230,6 +293,10 @@ int main(int argc, char **argv)
                 pending.remove(0, int(n));
         }
     }
+    if (control >= 0)
+        close(control);
+    if (controlKeep >= 0)
+        close(controlKeep);
     close(slave);
     close(master);
     return 0;

@@ -731,6 +731,57 @@ private slots:
         QCOMPARE(log.readAll(), command + '\r');
 #endif
     }
+
+    void drivesimTakesControlLinesWhileItRuns()
+    {
+#ifndef DRIVESIM_PATH
+        QSKIP("drivesim is not built");
+#else
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString controlPath = dir.filePath(QStringLiteral("control"));
+        QProcess sim;
+        sim.start(QStringLiteral(DRIVESIM_PATH), {QStringLiteral("--control"), controlPath});
+        QVERIFY2(sim.waitForStarted(10000), qPrintable(sim.errorString()));
+        QDeadlineTimer deadline(20000);
+        while (!sim.canReadLine() && !deadline.hasExpired())
+            sim.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)));
+        QVERIFY2(sim.canReadLine(), sim.readAllStandardError().constData());
+        const QString device = QString::fromLocal8Bit(sim.readLine()).trimmed();
+
+        QSerialPort serial;
+        serial.setPortName(device);
+        QVERIFY2(serial.open(QIODevice::ReadWrite), qPrintable(serial.errorString()));
+        QVERIFY(serial.setBaudRate(19200));
+        const auto ask = [&](const QByteArray &command) {
+            QByteArray got;
+            serial.write(command + '\r');
+            serial.waitForBytesWritten(5000);
+            while (!got.endsWith('>') && !deadline.hasExpired()) {
+                if (serial.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1))))
+                    got += serial.readAll();
+            }
+            return got;
+        };
+        QCOMPARE(ask("ER"), QByteArray("ER:0000\r\n>"));
+        {
+            QFile control(controlPath);
+            QVERIFY(control.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            QVERIFY(control.write("set ER 14\nenable 1\n") > 0);
+        }
+        // The lines are taken before any later command, but the FIFO and the terminal are two
+        // channels: ask until the change shows, within the deadline.
+        QByteArray er;
+        while (er != "ER:0014\r\n>" && !deadline.hasExpired())
+            er = ask("ER");
+        QCOMPARE(er, QByteArray("ER:0014\r\n>"));
+        QCOMPARE(ask("MS"), QByteArray("MS:0100\r\n>"));
+        serial.close();
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(10000));
+        QCOMPARE(sim.exitCode(), 0);
+#endif
+    }
 };
 
 QTEST_GUILESS_MAIN(TstSim)
