@@ -38,6 +38,7 @@
 #include "sim/SimPort.h"
 
 #include "TestFileHelpers.h"
+#include "support/MainWindowFixture.h"
 #include "TestFolders.h"
 
 #include <QAction>
@@ -276,13 +277,7 @@ protected:
 
     QStringList boxTexts() const { return boxes->texts(); }
 
-    void initTestCaseFixture()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        for (int n = 1; n <= 8; ++n)
-            qputenv(QStringLiteral("QUORRA_COM%1").arg(n).toLatin1().constData(),
-                    QByteArrayLiteral("/nonexistent/quorra-test-com") + QByteArray::number(n));
-    }
+    void initTestCaseFixture() { quorra::test::MainWindowFixture::setUpTestCase(); }
 
     void setUp()
     {

@@ -35,7 +35,7 @@
 #include "sim/MotionCommands.h"
 #include "sim/SimPort.h"
 #include "sim/StatusWords.h"
-#include "TestFolders.h"
+#include "support/MainWindowFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -89,24 +89,9 @@ inline QByteArray sectionsFile(const QByteArray &beforeEnd = QByteArray())
     return rtf;
 }
 
-class StatusFixture {
+class StatusFixture : public quorra::test::MainWindowFixture {
 protected:
-    QTemporaryDir *tmp = nullptr;
-    FakeClock *clk = nullptr;
-    DriveSimulator *sim = nullptr;
-    SimPort *port = nullptr;
-    MsgBoxRecorder *boxes = nullptr;
-    TestFolders folders;
-    int programEnds = 0;
-
-    QString dataDir() const { return tmp->path() + QStringLiteral("/program/"); }
-
-    void useDrive(DriveSimulator *onLine)
-    {
-        delete port;
-        port = new SimPort(onLine);
-        drive().Port = port;
-    }
+    QString dataDir() const { return dataFolder(); }
 
     // The drive of the named kind answers the start-up; the poll is then run by hand. The
     // drive answers every word, so that what the start-up reads beside the poll's words does
@@ -160,38 +145,6 @@ protected:
 
     bool shown(QWidget *w) { return w->isVisibleTo(&status()); }
 
-    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-    static void setUpTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        for (int n = 1; n <= 8; ++n)
-            qputenv(QStringLiteral("QUORRA_COM%1").arg(n).toLatin1().constData(),
-                    QByteArrayLiteral("/nonexistent/quorra-test-com") + QByteArray::number(n));
-    }
-
-    void setUp()
-    {
-        clk = new FakeClock;
-        setClock(clk);
-        ResetProgramState();
-        sim = new DriveSimulator;
-        useDrive(sim);
-        tmp = new QTemporaryDir;
-        QVERIFY(QDir().mkpath(dataDir()));
-        QVERIFY(writeFile(dataDir() + QStringLiteral("DebugMode.txt"), QByteArray()));
-        folders = TestFolders();
-        folders.program = tmp->path() + QStringLiteral("/program");
-        folders.common = tmp->path() + QStringLiteral("/common");
-        DataFolder::setCurrent(&folders);
-        boxes = new MsgBoxRecorder;
-        QuorraForm::setModalResponder([](QuorraForm &form) { form.close(); });
-        programEnds = 0;
-        setEndProgramHandler([this] { ++programEnds; });
-        setProgramArguments(QStringList());
-        TerminalFrame::state().TermCmd = false;
-    }
-
     void tearDown()
     {
         if (P55 *w = P55::ifLoaded())
@@ -203,24 +156,8 @@ protected:
         PcCtrlPositionner::unload();
         ApplicationSetup::unload();
         ParSetupFrmOpt::unload();
-        InitialFrame::unload();
-        HardOptionFrm::unload();
-        frmAbout::unload();
-        frmImport::unload();
-        flushDeletes();
-        drive().Port = nullptr;
-        ResetProgramState();
+        MainWindowFixture::tearDown();
         faultTables() = FaultTablesData();
-        QuorraForm::setModalResponder(nullptr);
-        setEndProgramHandler(nullptr);
-        DataFolder::setCurrent(nullptr);
-        delete boxes;
-        delete port;
-        port = nullptr;
-        delete sim;
-        delete tmp;
-        setClock(nullptr);
-        delete clk;
     }
 };
 

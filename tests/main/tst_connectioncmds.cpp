@@ -26,7 +26,7 @@
 #include "sim/DriveProfile.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
-#include "TestFolders.h"
+#include "support/MainWindowFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -87,42 +87,13 @@ void acceptStops(DriveSimulator &d)
 
 } // namespace
 
-class TstConnectionCmds : public QObject {
+class TstConnectionCmds : public QObject, public quorra::test::MainWindowFixture {
     Q_OBJECT
-
-    QTemporaryDir *tmp = nullptr;
-    FakeClock *clk = nullptr;
-    DriveSimulator *sim = nullptr;
-    SimPort *port = nullptr;
-    MsgBoxRecorder *boxes = nullptr;
-    TestFolders folders;
-
-    QString programDir() const { return tmp->path() + QStringLiteral("/program"); }
-    QString dataFolder() const { return programDir() + QStringLiteral("/"); }
-
-    P55 &start()
-    {
-        P55 &w = P55::instance();
-        w.show();
-        return w;
-    }
-
-    // Connected start-up, then a clean wire and no boxes.
-    P55 &startConnected()
-    {
-        P55 &w = start();
-        [&] { QVERIFY(drive().DriveConnected); }();
-        sim->clearReceived();
-        boxes->clear();
-        return w;
-    }
 
     // Start-up on eight silent lines: no drive, the program in its state without one.
     P55 &startWithoutDrive()
     {
-        delete port;
-        port = new SimPort(nullptr);
-        drive().Port = port;
+        useDrive(nullptr);
         P55 &w = start();
         [&] { QVERIFY(!drive().DriveConnected); }();
         boxes->clear();
@@ -143,8 +114,6 @@ class TstConnectionCmds : public QObject {
         QFile f(commSettingsPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-
-    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // What the window looks like without a drive, as every way out of a connection leaves it.
     void verifyLinkDown(P55 &w)
@@ -179,60 +148,16 @@ class TstConnectionCmds : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        for (int n = 1; n <= 8; ++n)
-            qputenv(QStringLiteral("QUORRA_COM%1").arg(n).toLatin1().constData(),
-                    QByteArrayLiteral("/nonexistent/quorra-test-com") + QByteArray::number(n));
-    }
+    void initTestCase() { setUpTestCase(); }
 
     void init()
     {
-        clk = new FakeClock;
-        setClock(clk);
-        ResetProgramState();
-        sim = new DriveSimulator;
+        setUp();
         acceptStops(*sim);
-        port = new SimPort(sim);
-        drive().Port = port;
-        tmp = new QTemporaryDir;
-        QVERIFY(QDir().mkpath(programDir()));
-        QVERIFY(writeFile(programDir() + QStringLiteral("/DebugMode.txt"), QByteArray()));
-        folders = TestFolders();
-        folders.program = programDir();
-        folders.common = tmp->path() + QStringLiteral("/common");
-        DataFolder::setCurrent(&folders);
-        boxes = new MsgBoxRecorder;
-        QuorraForm::setModalResponder([](QuorraForm &form) { form.close(); });
-        setEndProgramHandler([] {});
-        setProgramArguments(QStringList());
-        TerminalFrame::state().TermCmd = false;
         ParSetupFrmOpt::state() = ParSetupFrmOpt::State();
     }
 
-    void cleanup()
-    {
-        P55::unload();
-        InitialFrame::unload();
-        HardOptionFrm::unload();
-        frmAbout::unload();
-        frmImport::unload();
-        Frm_Feedback::unload();
-        flushDeletes();
-        drive().Port = nullptr;
-        ResetProgramState();
-        QuorraForm::setModalResponder(nullptr);
-        setEndProgramHandler(nullptr);
-        DataFolder::setCurrent(nullptr);
-        delete boxes;
-        delete port;
-        port = nullptr;
-        delete sim;
-        delete tmp;
-        setClock(nullptr);
-        delete clk;
-    }
+    void cleanup() { tearDown(); }
 
     // ---- connect and disconnect ---------------------------------------------------------------
 

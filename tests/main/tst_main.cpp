@@ -23,7 +23,7 @@
 #include "platform/MessageBox.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
-#include "TestFolders.h"
+#include "support/MainWindowFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -47,12 +47,6 @@ using quorra::sim::SimPort;
 
 namespace {
 
-bool touch(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly);
-}
-
 // What the window looked like while the import window was open, that is as it was
 // created, before the start-up changed anything.
 struct Snapshot {
@@ -74,37 +68,12 @@ struct Snapshot {
 
 } // namespace
 
-class TstMain : public QObject {
+class TstMain : public QObject, public quorra::test::MainWindowFixture {
     Q_OBJECT
 
-    QTemporaryDir *tmp = nullptr;
-    FakeClock *clk = nullptr;
-    DriveSimulator *sim = nullptr;
-    SimPort *port = nullptr;
-    MsgBoxRecorder *boxes = nullptr;
-    TestFolders folders;
     QStringList modalWindows;
-    int programEnds = 0;
     // What the import window's responder does besides answering.
     std::function<void()> duringImport;
-
-    QString programDir() const { return tmp->path() + QStringLiteral("/program"); }
-
-    // The drive on every port (or, with nullptr, eight silent lines).
-    void useDrive(DriveSimulator *onLine)
-    {
-        delete port;
-        port = new SimPort(onLine);
-        drive().Port = port;
-    }
-
-    // The program's start: the window is created (its load is the start-up), then shown.
-    P55 &start()
-    {
-        P55 &w = P55::instance();
-        w.show();
-        return w;
-    }
 
     QAction *item(const QString &name) const
     {
@@ -112,45 +81,12 @@ class TstMain : public QObject {
         return w ? w->findChild<QAction *>(name) : nullptr;
     }
 
-    QStringList wire() const { return sim->commands(); }
-
-    // Connected start-up, then a clean wire.
-    P55 &startConnected()
-    {
-        P55 &w = start();
-        [&] { QVERIFY(drive().DriveConnected); }();
-        sim->clearReceived();
-        boxes->clear();
-        return w;
-    }
-
-    void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        // No test may open a port of the machine it runs on.
-        for (int n = 1; n <= 8; ++n)
-            qputenv(QStringLiteral("QUORRA_COM%1").arg(n).toLatin1().constData(),
-                    QByteArrayLiteral("/nonexistent/quorra-test-com") + QByteArray::number(n));
-    }
+    void initTestCase() { setUpTestCase(); }
 
     void init()
     {
-        clk = new FakeClock;
-        setClock(clk);
-        ResetProgramState();
-        sim = new DriveSimulator;
-        useDrive(sim);
-        tmp = new QTemporaryDir;
-        QVERIFY(QDir().mkpath(programDir()));
-        QVERIFY(touch(programDir() + QStringLiteral("/DebugMode.txt")));
-        folders = TestFolders();
-        folders.program = programDir();
-        folders.common = tmp->path() + QStringLiteral("/common");
-        DataFolder::setCurrent(&folders);
-        boxes = new MsgBoxRecorder;
+        setUp();
         modalWindows.clear();
         duringImport = nullptr;
         QuorraForm::setModalResponder([this](QuorraForm &form) {
@@ -163,34 +99,9 @@ private slots:
                 form.close();
             }
         });
-        programEnds = 0;
-        setEndProgramHandler([this] { ++programEnds; });
-        setProgramArguments(QStringList());
-        TerminalFrame::state().TermCmd = false;
     }
 
-    void cleanup()
-    {
-        P55::unload();
-        InitialFrame::unload();
-        HardOptionFrm::unload();
-        frmAbout::unload();
-        frmImport::unload();
-        Frm_Feedback::unload();
-        flushDeletes();
-        drive().Port = nullptr;
-        ResetProgramState();
-        QuorraForm::setModalResponder(nullptr);
-        setEndProgramHandler(nullptr);
-        DataFolder::setCurrent(nullptr);
-        delete boxes;
-        delete port;
-        port = nullptr;
-        delete sim;
-        delete tmp;
-        setClock(nullptr);
-        delete clk;
-    }
+    void cleanup() { tearDown(); }
 
     // ---- start-up -----------------------------------------------------------------------
 

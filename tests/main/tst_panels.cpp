@@ -22,7 +22,7 @@
 #include "sim/DriveSimulator.h"
 #include "sim/MotionCommands.h"
 #include "sim/SimPort.h"
-#include "TestFolders.h"
+#include "support/MainWindowFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,28 +68,10 @@ W *child(QWidget &window, const char *name)
     return w;
 }
 
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
 } // namespace
 
-class TstPanels : public QObject {
+class TstPanels : public QObject, public quorra::test::MainWindowFixture {
     Q_OBJECT
-
-    QTemporaryDir *tmp = nullptr;
-    FakeClock *clk = nullptr;
-    DriveSimulator *sim = nullptr;
-    SimPort *port = nullptr;
-    MsgBoxRecorder *boxes = nullptr;
-    TestFolders folders;
-
-    QString programDir() const { return tmp->path() + QStringLiteral("/program"); }
-
-    void useDrive(DriveSimulator *onLine)
-    {
-        delete port;
-        port = new SimPort(onLine);
-        drive().Port = port;
-    }
 
     void useProfile(const DriveProfile &profile)
     {
@@ -100,16 +82,7 @@ class TstPanels : public QObject {
 
     // The program started and connected to the drive; the status poll held (its ticks would
     // mix their reads into the wire), then a clean wire and no boxes.
-    P55 &startConnected()
-    {
-        P55 &w = P55::instance();
-        w.show();
-        w.Timer1->stop();
-        [&] { QVERIFY(drive().DriveConnected); }();
-        sim->clearReceived();
-        boxes->clear();
-        return w;
-    }
+    P55 &startConnected() { return MainWindowFixture::startConnected(Poll::Held); }
 
     // The speed limit as the drive information display sets it from "VL".
     void takeSpeedLimit()
@@ -157,35 +130,12 @@ class TstPanels : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        for (int n = 1; n <= 8; ++n)
-            qputenv(QStringLiteral("QUORRA_COM%1").arg(n).toLatin1().constData(),
-                    QByteArrayLiteral("/nonexistent/quorra-test-com") + QByteArray::number(n));
-    }
+    void initTestCase() { setUpTestCase(); }
 
     void init()
     {
-        clk = new FakeClock;
-        setClock(clk);
-        ResetProgramState();
-        sim = new DriveSimulator;
+        setUp();
         useProfile(DriveProfile::defaultProfile());
-        useDrive(sim);
-        tmp = new QTemporaryDir;
-        QVERIFY(QDir().mkpath(programDir()));
-        QFile marker(programDir() + QStringLiteral("/DebugMode.txt"));
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        folders = TestFolders();
-        folders.program = programDir();
-        folders.common = tmp->path() + QStringLiteral("/common");
-        DataFolder::setCurrent(&folders);
-        boxes = new MsgBoxRecorder;
-        QuorraForm::setModalResponder([](QuorraForm &form) { form.close(); });
-        setEndProgramHandler([] {});
-        setProgramArguments(QStringList());
-        TerminalFrame::state().TermCmd = false;
     }
 
     void cleanup()
@@ -193,25 +143,7 @@ private slots:
         PcCtrlVarSpeed::unload();
         PcCtrlPositionner::unload();
         TerminalFrame::unload();
-        P55::unload();
-        InitialFrame::unload();
-        HardOptionFrm::unload();
-        frmAbout::unload();
-        frmImport::unload();
-        Frm_Feedback::unload();
-        flushDeletes();
-        drive().Port = nullptr;
-        ResetProgramState();
-        QuorraForm::setModalResponder(nullptr);
-        setEndProgramHandler(nullptr);
-        DataFolder::setCurrent(nullptr);
-        delete boxes;
-        delete port;
-        port = nullptr;
-        delete sim;
-        delete tmp;
-        setClock(nullptr);
-        delete clk;
+        tearDown();
     }
 
     // ---- speed-mode panel -------------------------------------------------------------------------

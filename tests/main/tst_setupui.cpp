@@ -23,7 +23,7 @@
 #include "sim/DriveProfile.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
-#include "TestFolders.h"
+#include "support/MainWindowFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -41,8 +41,6 @@ using quorra::sim::SimPort;
 using Words = QHash<QString, qint64>;
 
 namespace {
-
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 DriveProfile profile(const QString &kind)
 {
@@ -85,17 +83,8 @@ void click(QAbstractButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint
 
 } // namespace
 
-class TstSetupUi : public QObject {
+class TstSetupUi : public QObject, public quorra::test::MainWindowFixture {
     Q_OBJECT
-
-    QTemporaryDir *tmp = nullptr;
-    FakeClock *clk = nullptr;
-    DriveSimulator *sim = nullptr;
-    SimPort *port = nullptr;
-    MsgBoxRecorder *boxes = nullptr;
-    TestFolders folders;
-
-    QString programDir() const { return tmp->path() + QStringLiteral("/program"); }
 
     // The program started with this drive on the line and connected; the status poll held
     // (its ticks would mix their reads into the wire); then a clean wire and no boxes.
@@ -106,13 +95,7 @@ class TstSetupUi : public QObject {
             if (!sim->setValue(it.key(), it.value()))
                 qFatal("no word %s", qPrintable(it.key()));
         }
-        P55 &w = P55::instance();
-        w.show();
-        w.Timer1->stop();
-        [&] { QVERIFY(drive().DriveConnected); }();
-        sim->clearReceived();
-        boxes->clear();
-        return w;
+        return startConnected(Poll::Held);
     }
 
     // The setup window as the user opens it from the main window (its loading refreshes
@@ -134,37 +117,12 @@ class TstSetupUi : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        // No test may open a port of the machine it runs on.
-        for (int n = 1; n <= 8; ++n)
-            qputenv(QStringLiteral("QUORRA_COM%1").arg(n).toLatin1().constData(),
-                    QByteArrayLiteral("/nonexistent/quorra-test-com") + QByteArray::number(n));
-    }
+    void initTestCase() { setUpTestCase(); }
 
     void init()
     {
-        clk = new FakeClock;
-        setClock(clk);
-        ResetProgramState();
+        setUp();
         ParSetupFrmOpt::state() = ParSetupFrmOpt::State();
-        sim = new DriveSimulator;
-        port = new SimPort(sim);
-        drive().Port = port;
-        tmp = new QTemporaryDir;
-        QVERIFY(QDir().mkpath(programDir()));
-        QFile marker(programDir() + QStringLiteral("/DebugMode.txt"));
-        QVERIFY(marker.open(QIODevice::WriteOnly));
-        folders = TestFolders();
-        folders.program = programDir();
-        folders.common = tmp->path() + QStringLiteral("/common");
-        DataFolder::setCurrent(&folders);
-        boxes = new MsgBoxRecorder;
-        QuorraForm::setModalResponder([](QuorraForm &form) { form.close(); });
-        setEndProgramHandler([] {});
-        setProgramArguments(QStringList());
-        TerminalFrame::state().TermCmd = false;
     }
 
     void cleanup()
@@ -173,26 +131,8 @@ private slots:
         PcCtrlVarSpeed::unload();
         PcCtrlPositionner::unload();
         TerminalFrame::unload();
-        P55::unload();
-        InitialFrame::unload();
-        HardOptionFrm::unload();
-        frmAbout::unload();
-        frmImport::unload();
-        Frm_Feedback::unload();
-        flushDeletes();
-        drive().Port = nullptr;
-        ResetProgramState();
+        tearDown();
         ParSetupFrmOpt::state() = ParSetupFrmOpt::State();
-        QuorraForm::setModalResponder(nullptr);
-        setEndProgramHandler(nullptr);
-        DataFolder::setCurrent(nullptr);
-        delete boxes;
-        delete port;
-        port = nullptr;
-        delete sim;
-        delete tmp;
-        setClock(nullptr);
-        delete clk;
     }
 
     // ---- status window ------------------------------------------------------------------
