@@ -316,13 +316,7 @@ const QHash<QString, ReadEntry> &readTable()
     return table;
 }
 
-// The hexadecimal digits of a value text: either case, blanks ignored, up to the first
-// other character.
-struct HexDigits {
-    quint64 value = 0;
-    int count = 0;
-    bool beyond32Bits = false;
-};
+} // namespace
 
 HexDigits readHexDigits(QStringView text)
 {
@@ -340,6 +334,7 @@ HexDigits readHexDigits(QStringView text)
         else
             break;
         ++d.count;
+        d.low32 = (d.low32 << 4) | quint32(digit);
         if (!d.beyond32Bits) {
             d.value = d.value * 16 + quint64(digit);
             if (d.value > 0xFFFFFFFFull)
@@ -348,6 +343,8 @@ HexDigits readHexDigits(QStringView text)
     }
     return d;
 }
+
+namespace {
 
 qint32 wideValue(const HexDigits &d) { return static_cast<qint32>(static_cast<quint32>(d.value)); }
 

@@ -18,6 +18,16 @@
 
 namespace quorra {
 
+// The hexadecimal digits of a value text: either case, blanks ignored, up to the first
+// other character.
+struct HexDigits {
+    quint64 value = 0;        // the value, kept until it passes 32 bits
+    quint32 low32 = 0;        // the last eight digits
+    int count = 0;
+    bool beyond32Bits = false;
+};
+HexDigits readHexDigits(QStringView text);
+
 class AtomicTextWriter;
 
 // ---- writing ---------------------------------------------------------------------------

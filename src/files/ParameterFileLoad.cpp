@@ -83,22 +83,7 @@ FoundLine readUntil(const QStringList &lines, const char *mnemonic)
 // the first other character; none give 0), as a 32-bit two's complement number.
 qint32 lineValue(const QString &line)
 {
-    quint32 v = 0;
-    for (QChar c : QStringView(line).mid(2)) {
-        if (c == QLatin1Char(' '))
-            continue;
-        int digit;
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            digit = c.unicode() - '0';
-        else if (c >= QLatin1Char('A') && c <= QLatin1Char('F'))
-            digit = c.unicode() - 'A' + 10;
-        else if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
-            digit = c.unicode() - 'a' + 10;
-        else
-            break;
-        v = (v << 4) | quint32(digit);
-    }
-    return static_cast<qint32>(v);
+    return static_cast<qint32>(readHexDigits(QStringView(line).mid(2)).low32);
 }
 
 // The value of a feedback line, 0 when the file has no such line.
