@@ -31,6 +31,9 @@ public:
 
     MainFrame();
 
+    // Captions of MvtPosLab and MvtRefLab.
+    void setPositionCaptions(const QString &position, const QString &reference);
+
     // Lays the window out for the drive now connected (or the look without a drive), loads
     // the troubleshooting texts, hides the start screen and, with a drive, shows its faults
     // and starts the status poll. Runs when the window is created; called again after every

@@ -99,6 +99,7 @@ P55::P55() : ui_(new Ui::P55)
 
     setLinkUi(this);
     setSetupUi(this);
+    setApplicationUi(this);
     QuorraForm::setFormHost(this);
 }
 
@@ -109,6 +110,7 @@ P55::~P55()
     QuorraForm::setFormHost(nullptr);
     setLinkUi(nullptr);
     setSetupUi(nullptr);
+    setApplicationUi(nullptr);
     Timer1->stop();
     if (MSComm)
         MSComm->onComm = nullptr;

@@ -13,7 +13,7 @@
 #include "main/ParSetupFrmOpt.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "main/PositionerApplication.h"
+#include "application/PositionerApplication.h"
 #include "main/ProgramEnd.h"
 #include "main/SeqSetupFrame.h"
 #include "main/TerminalFrame.h"
