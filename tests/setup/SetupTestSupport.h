@@ -115,6 +115,7 @@ struct RecordingSetupUi : SetupUi {
 
     void setFeedbackLabel(const QString &t) override { feedbackLabel = t; }
     void setDriveId(const QString &t) override { driveId = t; }
+    QString driveIdText() const override { return driveId; }
     void showCustomModelName(const QString &t) override { customModel = t; }
     void setDriveLimitMaxCurrent(const QString &t) override { maxCurrent = t; }
     void setDriveLimitRatedCurrent(const QString &t) override { ratedCurrent = t; }
