@@ -57,6 +57,8 @@ void installServoLoopCommands(DriveSimulator &sim)
         const SimFaults &f = d->faults();
         if (f.coggingReadRejectedFrom >= 0 && int(i) >= f.coggingReadRejectedFrom)
             return kRejected;
+        if (f.coggingReadNoValueFrom >= 0 && int(i) >= f.coggingReadNoValueFrom)
+            return kDone;
         qint16 v = d->cogging().table[i];
         if (int(i) == f.coggingReadBackWrongAt)
             v = qint16(v + 1);

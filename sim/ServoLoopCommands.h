@@ -3,9 +3,9 @@
 //
 // Cogging table: 2048 signed 16-bit entries. "LC" + hex(i) answers entry i as a 16-bit word
 // ("?" above 7FF); "EC" + hex(i) + "," + hex(value) writes it; "EC800" marks the end of a
-// written table. The faults coggingReadRejectedFrom and coggingReadBackWrongAt (SimFaults)
-// make "LC" refuse entries from one index on, or answer one entry with another value than it
-// holds. A rotary ("CP") or linear ("CP2") acquisition that ends without failure fills the
+// written table. The faults of SimFaults make "LC" refuse entries from one index on
+// (coggingReadRejectedFrom), answer them without a value (coggingReadNoValueFrom), or answer
+// one entry with another value than it holds (coggingReadBackWrongAt). A rotary ("CP") or linear ("CP2") acquisition that ends without failure fills the
 // table with coggingPattern().
 //
 // Tuning: an auto-tuning ("AT") that ends without failure leaves the gains of
