@@ -53,6 +53,10 @@ void CountingPort::output(const QByteArray &data)
 {
     port.output(data);
     written += data.size();
+    if (data == "\r")
+        ++retries;
+    else
+        ++transactions;
 }
 
 QByteArray CountingPort::input(int maxLength)

@@ -62,6 +62,8 @@ public:
     QtCommPort port;
     qint64 written = 0;
     qint64 read = 0;
+    int transactions = 0;   // command lines written (a bare carriage return is a retry)
+    int retries = 0;
     bool countDiscarded = false;
 
     void output(const QByteArray &data) override;

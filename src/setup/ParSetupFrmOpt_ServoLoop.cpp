@@ -88,10 +88,14 @@ void ParSetupFrmOpt::connectServoLoopHandlers()
     // own changes of the list's text do not.
     connect(SLAdvFctImgC, &QComboBox::activated, this, [this] { SLAdvFctImgC_Click(); });
     for (int i = 0; i < 10; ++i) {
-        // A drag sends once, when the slider is let go.
+        // A drag sends once, when the slider is let go; the slider gets the room to be
+        // dragged.
         SLAFCPGainsHScrl[i]->setTracking(false);
+        SLAFCPGainsHScrl[i]->setMinimumWidth(220);
         connect(SLAFCPGainsHScrl[i], &QScrollBar::valueChanged, this, [this, i] { SLAFCPGainsHScrl_Change(i); });
     }
+    // The transfer's bar shows where it is; the percentage is the text above it.
+    ProgressBar1->setTextVisible(false);
     connect(SLCPStabilityPCmd, &QPushButton::clicked, this, [this] { SLCPStabilityPCmd_Click(); });
     connect(SLCPStabilityMCmd, &QPushButton::clicked, this, [this] { SLCPStabilityMCmd_Click(); });
     connect(GISLStabilityPCmd, &QPushButton::clicked, this, [this] { GISLStabilityPCmd_Click(); });
