@@ -1,6 +1,7 @@
 #include "ServoLoopCommands.h"
 
 #include "DriveSimulator.h"
+#include "SendSupport.h"
 
 #include <algorithm>
 
@@ -11,26 +12,8 @@ namespace {
 const QByteArray kDone;
 const QByteArray kRejected("?");
 
-// Hexadecimal digits only, at most four significant ones.
-bool parseHex16(const QString &text, quint32 *value)
-{
-    if (text.isEmpty())
-        return false;
-    quint32 v = 0;
-    int significant = 0;
-    for (QChar ch : text) {
-        const int d = QStringLiteral("0123456789ABCDEF").indexOf(ch.toUpper());
-        if (d < 0)
-            return false;
-        if (significant > 0 || d != 0)
-            ++significant;
-        if (significant > 4)
-            return false;
-        v = (v << 4) | quint32(d);
-    }
-    *value = v;
-    return true;
-}
+// Hexadecimal digits of a 16-bit value.
+bool parseHex16(const QString &text, quint32 *value) { return parseHex(text, 4, value); }
 
 qint64 clampWord(qint64 v) { return std::clamp<qint64>(v, 0, 0xFFFF); }
 

@@ -353,6 +353,17 @@ private slots:
         QVERIFY(!drive().ParametersModified);
     }
 
+    void controllerClickAfterARefreshWithoutTheServoLoopOnlySends()
+    {
+        useDrive(QStringLiteral("JN1-a"));
+        ParSetupFrmOpt &w = open();
+        qint32 speedLimit = 4;
+        w.RefreshParamInfo(speedLimit);
+        sim->clearReceived();
+        w.AtuneCtrlPBtn->click();
+        QCOMPARE(sim->commands(), QStringList{"MU"});
+    }
+
     // ---- auto-tuning --------------------------------------------------------------------------
 
     void autoTuningWritesTheOptionsThenRuns_data()
