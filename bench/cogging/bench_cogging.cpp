@@ -127,6 +127,7 @@ int main(int argc, char **argv)
     }
     ReadDriveIdentity();
     s.DriveOnline = true;
+    s.DataFolder = folder.path() + QLatin1Char('/');
     ParSetupFrmOpt &w = ParSetupFrmOpt::instance();
     SendDriveCommand(QStringLiteral("MS"), QStringLiteral("1"));   // software control, no question
 
@@ -162,8 +163,14 @@ int main(int argc, char **argv)
         if (!ok)
             ++failures;
     }
-    for (const MsgBoxRecord &b : boxes.boxes)
+    // The auto-tuning's standstill question and its result are the only boxes expected.
+    const QStringList expected = {QStringLiteral("Velastro  -  Auto-Tuning procedure"),
+                                  QStringLiteral("Velastro  -  Procedure Execution")};
+    for (const MsgBoxRecord &b : boxes.boxes) {
         out << QStringLiteral("  box: \"%1\" (%2)\n").arg(QString(b.text).replace(QStringLiteral("\r\n"), QStringLiteral("\\n")), b.title);
+        if (!expected.contains(b.title))
+            ++failures;
+    }
     if (!s.DriveConnected) {
         out << "  the link was lost\n";
         ++failures;
