@@ -28,6 +28,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include "link/FirmwareVersions.h"
 
 namespace quorra {
 
@@ -104,19 +105,19 @@ bool readGave()
 void P55::Timer1_Timer()
 {
     DriveState &s = drive();
-    // 1.
+    // Nothing to watch without a drive or an offline set.
     if (!s.DriveConnected && !s.OfflineMode)
         return;
     MainFrame &status = MainFrame::instance();
 
-    // 2. The offline banner blinks.
+    // The offline banner blinks.
     if (s.OfflineMode) {
         status.OfflineLbl->setVisible(true);
         setStatusBar1Panel(1, QStringLiteral("Drive Not On Line"));
         status.OfflineLbl->setText(status.OfflineLbl->text() == kOfflineBanner ? QString() : kOfflineBanner);
     }
 
-    // 3. A tick still in progress (suspended in a box or a wait of one of its commands).
+    // A tick still in progress (suspended in a box or a wait of one of its commands).
     if (s.PollRunning != 0)
         return;
     s.PollRunning = 1;
@@ -124,23 +125,23 @@ void P55::Timer1_Timer()
         ~Clear() { drive().PollRunning = 0; }
     } clearWhenDone;
 
-    // 4. A command of a window is in progress.
+    // A command of a window is in progress.
     if (s.CommandRunning)
         return;
 
     try {
-        // 5. Faults.
+        // Faults.
         status.SetMesErr(false);
 
-        // 6.
+        // The logic inputs.
         ReadDriveValue(QStringLiteral("LI"), s.ParamLI, 0xFFFF);
 
-        // 7. Run lamp.
+        // Run lamp.
         const bool running = DriveMustBeStopped(false);
         status.MAShp->setFillColor(running ? MainFrame::kLampRed : MainFrame::kLampWhite);
         status.MALab->setText(running ? QStringLiteral("On") : QStringLiteral("Off"));
 
-        // 8. Control lamps.
+        // Control lamps.
         const QColor &red = MainFrame::kLampRed;
         const QColor &green = MainFrame::kLampGreen;
         const QColor &white = MainFrame::kLampWhite;
@@ -160,7 +161,7 @@ void P55::Timer1_Timer()
             setLamp(status.CtrlCV0IndShp, li & kLiIndex, white, red);
         setLamp(status.CtrlCaptureShp, li & kLiCapture, white, red);
 
-        // 9. Servo and brake.
+        // Servo and brake.
         if (s.DriveIsPositioner) {
             if ((s.ParamFA != 0 || s.VersionVariant5) && (s.ParamSS & kSsPositioning)) {
                 if (PcCtrlPositionner *panel = openPositionerPanel())
@@ -193,7 +194,7 @@ void P55::Timer1_Timer()
             }
         }
 
-        // 10. Phasing.
+        // Phasing.
         if (s.ParamFA == 1 || ((s.Family2Type12 || s.Family2Type3 || s.Family2Type8) && s.ParamFB != 0)) {
             ReadDriveValue(QStringLiteral("LO"), s.ParamLO, 0xFFFF);
             if (s.ParamLO & kLoPhased) {
@@ -207,7 +208,7 @@ void P55::Timer1_Timer()
             }
         }
 
-        // 11. Inputs and outputs.
+        // Inputs and outputs.
         if (s.DriveIsPositioner) {
             ReadDriveValue(QStringLiteral("IO"), s.ParamIO, 0xFFFFFFFFu);
             const quint32 io = static_cast<quint32>(s.ParamIO);
@@ -234,7 +235,7 @@ void P55::Timer1_Timer()
                 setLamp(outputs[i], both & (0x10000u << i), red, white);
         }
 
-        // 12. Speed and position.
+        // Speed and position.
         ReadDriveValue(QStringLiteral("VM"), s.ParamVM, 0xFFFF);
         if (readGave()) {
             const float rpm = float(s.ParamVM) * kSpeedUnit;
@@ -276,9 +277,9 @@ void P55::Timer1_Timer()
                 if (PcCtrlVarSpeed *panel = openSpeedPanel())
                     panel->SpeedValLab->setText(speed);
                 const bool applicationPosition =
-                    (s.ParamFA == 1 || s.ParamFA == 2 || (s.ParamFA == 0 && s.ParamVE != 0x20583)) && s.DriveTypeIs3;
+                    (s.ParamFA == 1 || s.ParamFA == 2 || (s.ParamFA == 0 && s.ParamVE != Firmware::kFamily0ApplicationWithoutCan)) && s.DriveTypeIs3;
                 const bool family2Position =
-                    s.Family2Type12 && ((s.ParamVE & 0x40000) || (s.ParamVE & 0xFFF0) >= 0x2310);
+                    s.Family2Type12 && ((s.ParamVE & 0x40000) || (s.ParamVE & 0xFFF0) >= Firmware::kType12PositionShown);
                 if (applicationPosition || family2Position) {
                     qint32 pf = 0;
                     ReadDriveValue(QStringLiteral("PF"), pf, 0xFFFFFFFFu);
@@ -288,15 +289,15 @@ void P55::Timer1_Timer()
             }
         }
 
-        // 13. Speed-mode panel lock.
+        // Speed-mode panel lock.
         if (PcCtrlVarSpeed *panel = speedPanel(); visible(panel)) {
             const bool moving = DriveMustBeStopped(false);
             if ((panel = speedPanel()))
                 panel->ControllerFrm->setEnabled(!moving);
         }
 
-        // 14. Absolute-mode lock.
-        if (s.Family2Type8 && (s.ParamCA & kCaAbsolute) && (s.ParamVE & 0xFFFF) >= 0x2988) {
+        // Absolute-mode lock.
+        if (s.Family2Type8 && (s.ParamCA & kCaAbsolute) && (s.ParamVE & 0xFFFF) >= Firmware::kType8SinCosTracks) {
             if (PcCtrlPositionner *panel = positionerPanel(); visible(panel)) {
                 const bool moving = DriveMustBeStopped(false);
                 if ((panel = positionerPanel())) {
@@ -306,8 +307,8 @@ void P55::Timer1_Timer()
             }
         }
 
-        // 15. CAN state.
-        if (s.DriveTypeIs3 && (s.ParamFA != 0 || s.ParamVE != 0x20583)) {
+        // CAN state.
+        if (s.DriveTypeIs3 && (s.ParamFA != 0 || s.ParamVE != Firmware::kFamily0ApplicationWithoutCan)) {
             ReadDriveValue(QStringLiteral("NM"), s.ParamNM, 0xFFFF);
             QString state;
             switch (s.ParamNM) {
@@ -321,7 +322,7 @@ void P55::Timer1_Timer()
                 app->Lbl_CANStateVal->setText(state);
         }
 
-        // 16. Setup window lock.
+        // Setup window lock.
         if (ParSetupFrmOpt *setup = ParSetupFrmOpt::ifLoaded(); visible(setup)) {
             const bool moving = DriveMustBeStopped(false);
             if ((setup = ParSetupFrmOpt::ifLoaded())) {
@@ -345,7 +346,7 @@ void P55::Timer1_Timer()
     } catch (...) {
         // Any other failure ends the tick without a message; the next tick runs normally.
     }
-    // 17. PollRunning is cleared on every way out.
+    // PollRunning is cleared on every way out.
 }
 
 } // namespace quorra
