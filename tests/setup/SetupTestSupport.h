@@ -88,7 +88,10 @@ inline bool checked(QWidget *dialog, const char *name)
 
 struct WiringLinkUi : LinkUi {
     int speedPanelRefreshes = 0;
+    QList<bool> pollTimer, busyPointer;   // the status poll and the busy pointer, switched
     void InfoMvtCtrlVSpeed() override { ++speedPanelRefreshes; }
+    void setPollTimerEnabled(bool on) override { pollTimer << on; }
+    void setActiveWindowBusyPointer(bool on) override { busyPointer << on; }
     bool wiringReversedChecked() const override
     {
         ParSetupFrmOpt *w = ParSetupFrmOpt::ifLoaded();

@@ -237,6 +237,8 @@ private slots:
         QCOMPARE(sim->cogging().endMarks, 1);
         QCOMPARE(w.CoggingTInfosTxt->toPlainText(), QStringLiteral("Writing of datas in the drive: 100% made"));
         QVERIFY(w.ProgressBar1->isHidden());
+        QCOMPARE(link->pollTimer, (QList<bool>{false, true}));
+        QCOMPARE(link->busyPointer, (QList<bool>{true, false}));
         QVERIFY(!w.state().CoggingBusy);
     }
 
@@ -269,6 +271,8 @@ private slots:
         QCOMPARE(boxes->texts(), texts);
         QCOMPARE(boxes->boxes.last().title, QStringLiteral("Error"));
         QVERIFY(w.ProgressBar1->isHidden());
+        QCOMPARE(link->pollTimer.last(), true);
+        QCOMPARE(link->busyPointer.last(), false);
     }
 
     void writeRefusesABadFile_data()
@@ -369,6 +373,9 @@ private slots:
         QCOMPARE(commandsOf("LC").size(), 2048);
         QCOMPARE(commandsOf("LC").last(), QStringLiteral("LC7FF"));
         QCOMPARE(w.CoggingTInfosTxt->toPlainText(), QStringLiteral("Reading of datas from the drive: 100% made"));
+        // No status poll and the busy pointer while the entries are read, both given back.
+        QCOMPARE(link->pollTimer, (QList<bool>{false, true}));
+        QCOMPARE(link->busyPointer, (QList<bool>{true, false}));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QStringList lines = coggingLinesOf(f.readAll(), 3000);
@@ -410,6 +417,8 @@ private slots:
         dialogs->answers.clear();
         QVERIFY(!QFile::exists(folder + QStringLiteral("/saved.cog")));
         QCOMPARE(drive().DriveConnected, !linkLost);
+        QCOMPARE(link->pollTimer, (QList<bool>{false, true}));
+        QCOMPARE(link->busyPointer, (QList<bool>{true, false}));
     }
 
     void saveThatFailsSaysSoAndCancelIsSilent()

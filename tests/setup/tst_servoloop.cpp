@@ -167,6 +167,7 @@ private slots:
         QCOMPARE(w.SLAFCPGainsHScrl[row]->value(), position);
         QCOMPARE(w.SLAFCPGainsTxt[row]->text(), shown.isEmpty() ? before : shown);
         QCOMPARE(sim->commands(), writes);
+        QVERIFY(boxes->boxes.isEmpty());
         QVERIFY(w.SLAFCPGainsHScrl[row]->isEnabled());
         QVERIFY(w.state().SLGainsSend);
         QCOMPARE(w.state().GainSliderLastValues[row], double(writes.isEmpty() ? remembered : position));
@@ -317,6 +318,7 @@ private slots:
         b->click();
         QCOMPARE(sim->commands(), (QStringList{sent, "FI", "KP", "KI", "KE"}));
         QCOMPARE(w.SLAFCPGainsTxt[0]->text(), kp);
+        QVERIFY(boxes->boxes.isEmpty());
         QVERIFY(drive().ParametersModified);
         QCOMPARE(ui->eeprom, QList<bool>{false});
     }
@@ -449,6 +451,7 @@ private slots:
         setTuningOptions(w, false);
         QVERIFY(w.RunAutoTuning());
         QCOMPARE(sim->procedures().started(), QStringList{"AT"});
+        QCOMPARE(boxes->texts(), (QStringList{kStandstill, kSuccess}));
     }
 
     void autoTuningAsksForAnalogModeUnderPcControl()
@@ -489,6 +492,7 @@ private slots:
         }
         QVERIFY(w.RunAutoTuning());
         QCOMPARE(writesOf(sim->commands()).first(), QStringLiteral("BP8"));
+        QCOMPARE(boxes->texts(), (QStringList{kStandstill, kSuccess}));
         QCOMPARE(drive().ParamBP, 8);
     }
 };
