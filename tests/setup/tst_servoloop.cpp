@@ -467,15 +467,27 @@ private slots:
         QCOMPARE(writesOf(sim->commands()), QStringList{});
     }
 
-    void cancelAtTheStandstillQuestionSendsNothing()
+    void cancelSendsNothing_data()
     {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("at the standstill question") << QList<int>{MsgCancel} << QStringList{kStandstill};
+        QTest::newRow("at the ENABLE prompt") << QList<int>{MsgOk, MsgCancel}
+                                              << QStringList{kStandstill, "Please, activate ENABLE signal."};
+    }
+
+    void cancelSendsNothing()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, texts);
         useDrive(QStringLiteral("WY1-a"));
         ParSetupFrmOpt &w = open();
         setTuningOptions(w, false);
-        boxes->answers = {MsgCancel};
+        boxes->answers = answers;
         QVERIFY(!w.RunAutoTuning());
-        QCOMPARE(boxes->texts(), QStringList{kStandstill});
+        QCOMPARE(boxes->texts(), texts);
         QCOMPARE(writesOf(sim->commands()), QStringList{});
+        QVERIFY(!drive().ParametersModified);
     }
 
     void filterCodeIsKeptWhenNoFilterIsSelected()
