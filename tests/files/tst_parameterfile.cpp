@@ -8,7 +8,7 @@
 #include "link/LinkUi.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/MsgBoxRecorder.h"
 #include "sim/DriveProfile.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"

@@ -6,7 +6,7 @@
 #include "link/LinkUi.h"
 #include "link/ProcedureRunner.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/MsgBoxRecorder.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
 #include "support/SimLinkFixture.h"

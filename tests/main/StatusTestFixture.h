@@ -29,7 +29,7 @@
 #include "setup/ParSetupFrmOpt.h"
 #endif
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/MsgBoxRecorder.h"
 #include "sim/DriveProfile.h"
 #include "sim/DriveSimulator.h"
 #include "sim/MotionCommands.h"

@@ -20,7 +20,7 @@
 #include "main/frmAbout.h"
 #include "main/frmImport.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/MsgBoxRecorder.h"
 #include "platform/Numbers.h"
 #include "platform/QtCommPort.h"
 #include "sim/DriveProfile.h"
