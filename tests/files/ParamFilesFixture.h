@@ -19,6 +19,7 @@
 #include "main/InitialFrame.h"
 #include "main/MainFrame.h"
 #include "main/P55.h"
+#include "main/StartUp.h"
 #include "main/PcCtrlVarSpeed.h"
 #include "main/PositionerApplication.h"
 #include "main/ProgramEnd.h"
@@ -262,7 +263,7 @@ protected:
         useDrive(p);
         sim->setThrottle(false);
         drive().Port = port;
-        P55 &w = P55::instance();
+        P55 &w = StartProgram();
         w.show();
         // Replies take their time from here on, so that procedures end while they are polled;
         // the status poll stays out of the wire records.
@@ -300,7 +301,7 @@ protected:
         boxes = new MsgBoxRecorder;
         // A question that keeps coming back would hang the test: give up after many boxes.
         boxes->whileOpen = [this](const MsgBoxRecord &) {
-            if (boxes->boxes.size() > 40)
+            if (boxes->boxes.peekSize() > 40)
                 boxes->answers.prepend(MsgCancel);
         };
         dialogs = new FileDialogRecorder;
@@ -331,6 +332,9 @@ protected:
         drive().Port = nullptr;
         ResetProgramState();
         QuorraForm::setModalResponder(nullptr);
+        SetParameterImageReader(nullptr);
+        setMsgBoxPresenter(nullptr);
+        setFileDialogPresenter(nullptr);
         setEndProgramHandler(nullptr);
         DataFolder::setCurrent(nullptr);
         delete linkRecorder;

@@ -131,12 +131,16 @@ private slots:
                  8);   // another variant byte on a drive that is no positioner
         QCOMPARE(drive().ParamVE, qint32(0x156C));
         QCOMPARE(drive().ParamMX, qint32(5));
+        QCOMPARE(boxes->texts(), QStringList{"The selected file is not valid for the connected drive !"});
+        boxes->clear();
 
         boxes->answers = {MsgYes};
         QCOMPARE(int(LoadParameterFile(writeFile(QStringLiteral("b.par"),
                                                  {";c", "FA2", "VE157C", "IZ1415", "KP12", "KZ1,1F"}))),
                  0);
         QCOMPARE(drive().ParamVE, qint32(0x157C));
+        QCOMPARE(boxes->boxes.size(), 1);
+        QVERIFY(boxes->boxes.first().text.startsWith(QStringLiteral("Current and speed loop gains are incompatible,")));
         QCOMPARE(parameterLoadContext().DriveVEBeforeLoad, qint32(0x156C));
         QCOMPARE(drive().ParamIZ, qint32(0x1415));
         QCOMPARE(drive().ParamKP, qint32(0x12));

@@ -397,6 +397,7 @@ private slots:
         drive().RaiseErrorIfRunning = true;
         QVERIFY_THROWS_EXCEPTION(DriveRunningError, SendDriveCommandIfStopped(QStringLiteral("VL"), QStringLiteral("64")));
         drive().RaiseErrorIfRunning = false;
+        QCOMPARE(boxes()->texts(), QStringList(2, QStringLiteral("Drive must first be stopped.")));
 
         sim()->setValue(QStringLiteral("SS"), 0x448);
         sim()->clearReceived();

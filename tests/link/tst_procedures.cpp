@@ -104,7 +104,7 @@ private slots:
         sim()->setThrottle(true);
         // A prompt loop that never ends would hang the test: give up after many boxes.
         boxes()->whileOpen = [this](const MsgBoxRecord &) {
-            if (boxes()->boxes.size() > 30)
+            if (boxes()->boxes.peekSize() > 30)
                 boxes()->answers.prepend(MsgCancel);
         };
         useDrive(0, 0x0241);
@@ -447,7 +447,7 @@ private slots:
         boxes()->answers = answers;
         boxes()->whileOpen = [this, putRight](const MsgBoxRecord &) {
             putRight(true);
-            if (boxes()->boxes.size() > 30)
+            if (boxes()->boxes.peekSize() > 30)
                 boxes()->answers.prepend(MsgCancel);
         };
 
@@ -485,7 +485,8 @@ private slots:
         QFETCH(int, result);
         drive().OfflineMode = true;
         drive().ParamMS = ms;
-        boxes()->answers = {answer};
+        if (boxCount > 0)
+            boxes()->answers = {answer};
         const qint16 got = runPrompt(prompt);
         QCOMPARE(int(got), result);
         QCOMPARE(boxes()->boxes.size(), boxCount);

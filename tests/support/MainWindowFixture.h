@@ -104,6 +104,13 @@ protected:
         return w;
     }
 
+    // After a start-up that found no drive: its one box, then no boxes.
+    void takeNoDriveBox()
+    {
+        QCOMPARE(boxes->texts(), QStringList{QStringLiteral("No Serial Communication Found ...")});
+        boxes->clear();
+    }
+
     void setUp()
     {
         clk = new FakeClock;

@@ -36,6 +36,9 @@ public:
         seen_.clear();
     }
 
+    // How many entries there are, without reading them (for a double's own bookkeeping).
+    qsizetype peekSize() const { return list_.size(); }
+
     // For the recorder.
     void record(const T &entry)
     {
