@@ -671,8 +671,8 @@ private slots:
                 continue;
             // The field-bus words "FT" and "FL" are read from firmware 96 on but written from 89
             // on: a drive in between gets back what the image held, not what it had.
-            if (profile == QLatin1String("JN1-h") && (m == QLatin1String("FT") || m == QLatin1String("FL")))
-                continue;
+            if (m == QLatin1String("FT") || m == QLatin1String("FL"))
+                QEXPECT_FAIL("JN1-h", "FT and FL are written from firmware 89 on but read only from 96 on", Continue);
             ++compared;
             QVERIFY2(sim->value(m) == original.value(m),
                      qPrintable(QStringLiteral("%1: %2 instead of %3").arg(m, hex(sim->value(m)), hex(original.value(m)))));

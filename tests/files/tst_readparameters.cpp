@@ -8,6 +8,7 @@
 #include "link/DriveState.h"
 #include "link/LinkUi.h"
 #include "platform/Clock.h"
+#include "support/DrivesimOnPty.h"
 #include "support/MsgBoxRecorder.h"
 #include "platform/QtCommPort.h"
 #include "sim/DriveSimulator.h"
@@ -577,18 +578,9 @@ private slots:
 
     void drivesimRunsANamedDriveType()
     {
-#ifndef DRIVESIM_PATH
-        QSKIP("drivesim not built");
-#else
-        setClock(nullptr);   // real time: the drive is a separate process
-        QProcess proc;
-        proc.start(QStringLiteral(DRIVESIM_PATH), {QStringLiteral("--profile"), QStringLiteral("JN2-k")});
-        QVERIFY(proc.waitForStarted(10000));
-        while (!proc.canReadLine())
-            QVERIFY(proc.waitForReadyRead(10000));
-        const QString device = QString::fromLocal8Bit(proc.readLine()).trimmed();
-        qputenv("QUORRA_COM1", device.toLocal8Bit());
         {
+            test::DrivesimOnPty pty({QStringLiteral("--profile"), QStringLiteral("JN2-k")});
+            QVERIFY2(pty.started(), qPrintable(pty.error()));
             QtCommPort real;
             real.setCommPort(1);
             real.setSettings(QStringLiteral("19200,N,8,1"));
@@ -605,17 +597,13 @@ private slots:
             QVERIFY(!drive().LastReadOk);
             QCOMPARE(cell, 99);
             drive().Port = nullptr;
+            QVERIFY(pty.stop());
         }
-        proc.terminate();
-        QVERIFY(proc.waitForFinished(5000));
-        qunsetenv("QUORRA_COM1");
 
         QProcess bad;
         bad.start(QStringLiteral(DRIVESIM_PATH), {QStringLiteral("--profile"), QStringLiteral("JN3-a")});
         QVERIFY(bad.waitForFinished(10000));
         QCOMPARE(bad.exitCode(), 2);
-        setClock(clock());
-#endif
     }
 };
 

@@ -2,6 +2,7 @@
 #include "link/DriveState.h"
 #include "link/LinkUi.h"
 #include "platform/Clock.h"
+#include "support/DrivesimOnPty.h"
 #include "support/MsgBoxRecorder.h"
 #include "platform/QtCommPort.h"
 #include "sim/DriveSimulator.h"
@@ -407,17 +408,8 @@ private slots:
 
     void endToEndOverAPseudoTerminal()
     {
-#ifndef DRIVESIM_PATH
-        QSKIP("drivesim not built");
-#else
-        setClock(nullptr); // real time: the drive is a separate process
-        QProcess proc;
-        proc.start(QStringLiteral(DRIVESIM_PATH), {QStringLiteral("--address"), QStringLiteral("3")});
-        QVERIFY(proc.waitForStarted(10000));
-        while (!proc.canReadLine())
-            QVERIFY(proc.waitForReadyRead(10000));
-        const QString device = QString::fromLocal8Bit(proc.readLine()).trimmed();
-        qputenv("QUORRA_COM1", device.toLocal8Bit());
+        test::DrivesimOnPty pty({QStringLiteral("--address"), QStringLiteral("3")});
+        QVERIFY2(pty.started(), qPrintable(pty.error()));
         {
             QtCommPort real;
             real.setCommPort(1);
@@ -434,10 +426,7 @@ private slots:
             QCOMPARE(drive().LastReply, QStringLiteral("VL:07AE\r\n>"));
             drive().Port = nullptr;
         }
-        proc.terminate();
-        QVERIFY(proc.waitForFinished(5000));
-        setClock(clock());
-#endif
+        QVERIFY(pty.stop());
     }
 };
 

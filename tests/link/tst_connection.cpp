@@ -6,6 +6,7 @@
 #include "link/DriveState.h"
 #include "link/LinkUi.h"
 #include "platform/Clock.h"
+#include "support/DrivesimOnPty.h"
 #include "support/MsgBoxRecorder.h"
 #include "platform/QtCommPort.h"
 #include "sim/DriveSimulator.h"
@@ -837,17 +838,8 @@ private slots:
 
     void findsDrivesimOverAPseudoTerminal()
     {
-#ifndef DRIVESIM_PATH
-        QSKIP("drivesim not built");
-#else
-        setClock(nullptr);   // real time: the drive is a separate process
-        QProcess proc;
-        proc.start(QStringLiteral(DRIVESIM_PATH), {QStringLiteral("--baud"), QStringLiteral("9600")});
-        QVERIFY(proc.waitForStarted(10000));
-        while (!proc.canReadLine())
-            QVERIFY(proc.waitForReadyRead(10000));
-        const QString device = QString::fromLocal8Bit(proc.readLine()).trimmed();
-        qputenv("QUORRA_COM1", device.toLocal8Bit());
+        test::DrivesimOnPty pty({QStringLiteral("--baud"), QStringLiteral("9600")});
+        QVERIFY2(pty.started(), qPrintable(pty.error()));
         for (int n = 2; n <= 8; ++n)
             makeAbsent(n);
         {
@@ -867,10 +859,7 @@ private slots:
             real.close();
             drive().Port = port;
         }
-        proc.terminate();
-        QVERIFY(proc.waitForFinished(5000));
-        setClock(clk);
-#endif
+        QVERIFY(pty.stop());
     }
 };
 
