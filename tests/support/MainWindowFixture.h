@@ -9,6 +9,7 @@
 // setUp() from init(), tearDown() from cleanup(). What a test adds of its own goes after setUp();
 // windows of its own that outlive the main window are unloaded before tearDown().
 #include "link/CommandLayer.h"
+#include "link/DriveConnection.h"
 #include "link/DriveIdentity.h"
 #include "link/DriveState.h"
 #include "main/DataFolder.h"
