@@ -29,6 +29,7 @@
 #include "motors/MotorFiles.h"
 #include "motors/UserMotorFile.h"
 #include "platform/Clock.h"
+#include "support/RecordingLinkUi.h"
 #include "support/FileDialogRecorder.h"
 #include "support/MsgBoxRecorder.h"
 #include "setup/ParSetupFrmOpt.h"
@@ -160,11 +161,6 @@ struct RecordingFileUi : ParameterFileUi {
     void setEepromChecked(bool on) override { calls << QStringLiteral("eeprom %1").arg(on); }
 };
 
-struct RecordingLinkUi : LinkUi {
-    QStringList calls;
-    void SetMesErr(bool force) override { calls << QStringLiteral("SetMesErr %1").arg(force); }
-};
-
 // A drive of the "GWY1-8" model: a family-2 positioner with separate current limits.
 inline DriveProfile gwy18Profile()
 {
@@ -208,7 +204,7 @@ protected:
     MsgBoxRecorder *boxes = nullptr;
     FileDialogRecorder *dialogs = nullptr;
     RecordingFileUi *fileUi = nullptr;
-    RecordingLinkUi *linkRecorder = nullptr;
+    test::RecordingLinkUi *linkRecorder = nullptr;
     TestFolders folders;
 
     QString dataDir() const { return tmp->path() + QStringLiteral("/program/"); }
@@ -307,7 +303,7 @@ protected:
         dialogs = new FileDialogRecorder;
         fileUi = new RecordingFileUi;
         setParameterFileUi(fileUi);
-        linkRecorder = new RecordingLinkUi;
+        linkRecorder = new test::RecordingLinkUi;
         setLinkUi(linkRecorder);
         QuorraForm::setModalResponder([](QuorraForm &form) {
             if (auto *import = qobject_cast<frmImport *>(&form))

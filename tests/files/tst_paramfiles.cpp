@@ -306,7 +306,7 @@ private slots:
         const QStringList afterWf = t.mid(wf);
         QVERIFY(afterWf.indexOf(QStringLiteral("FB?")) > 0);
         QVERIFY(afterWf.indexOf(QStringLiteral("MT?")) > afterWf.indexOf(QStringLiteral("FB?")));
-        QVERIFY(linkRecorder->calls.contains(QStringLiteral("SetMesErr 1")));
+        QVERIFY(linkRecorder->calls(QStringLiteral("SetMesErr")).contains(QStringLiteral("SetMesErr true")));
         QCOMPARE(fileUi->calls.mid(0, 3), QStringList({"unload positioner windows", "layout", "MotorReset 1"}));
         StatusWindowLayout want;
         want.ControlFrmHeight = 1725;

@@ -8,6 +8,7 @@
 #include "link/DriveState.h"
 #include "link/LinkUi.h"
 #include "platform/Clock.h"
+#include "support/RecordingLinkUi.h"
 #include "support/DrivesimOnPty.h"
 #include "support/MsgBoxRecorder.h"
 #include "platform/QtCommPort.h"
@@ -25,11 +26,6 @@ using quorra::sim::DriveWordSpec;
 using quorra::sim::SimPort;
 
 namespace {
-
-struct RecordingUi : LinkUi {
-    int disconnects = 0;
-    void DriveDisconnect() override { ++disconnects; }
-};
 
 QStringList words(const QString &text) { return text.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
@@ -88,7 +84,7 @@ QList<qint64> imageValues()
 class TstReadParameters : public QObject, public test::SimLinkFixture {
     Q_OBJECT
 
-    RecordingUi *ui = nullptr;
+    test::RecordingLinkUi *ui = nullptr;
 
     void useDrive(const DriveProfile &p)
     {
@@ -99,7 +95,7 @@ class TstReadParameters : public QObject, public test::SimLinkFixture {
 private slots:
     void init()
     {
-        ui = new RecordingUi;
+        ui = new test::RecordingLinkUi;
         setUp(ui);
     }
 
@@ -424,7 +420,7 @@ private slots:
         ReadAllDriveParameters();
         QCOMPARE(sim()->commands(), words(QStringLiteral("FA VE HW ID ME SS NP PM CL AF FC BP KP")));
         QCOMPARE(boxes()->texts(), QStringList{QStringLiteral("Communication error...\ncode: KP")});
-        QCOMPARE(ui->disconnects, 1);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
         QVERIFY(!drive().DriveConnected);
         QCOMPARE(drive().ParamKP, 1234);
         // The pass left the box mode as it found it.
