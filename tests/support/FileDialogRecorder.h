@@ -49,20 +49,9 @@ public:
     // Fails the running test for dialogs nobody read and answers nobody used; then forgets them.
     void verify()
     {
-        if (!QTest::currentTestFunction() || QTest::currentTestFailed()) {
-            dialogs.clear();
-            answers.clear();
-            return;
-        }
-        QStringList problems;
-        for (const FileDialogRequest &r : dialogs.unread())
-            problems << QStringLiteral("unexpected file dialog \"%1\"").arg(r.title);
-        if (!answers.isEmpty())
-            problems << QStringLiteral("%1 scripted file-dialog answer(s) left unused").arg(answers.size());
-        dialogs.clear();
-        answers.clear();
-        if (!problems.isEmpty())
-            QTest::qFail(qPrintable(problems.join(QStringLiteral("; "))), __FILE__, __LINE__);
+        verifyRecorded(dialogs, answers, [](const FileDialogRequest &r) {
+            return QStringLiteral("unexpected file dialog \"%1\"").arg(r.title);
+        }, "file-dialog");
     }
 };
 

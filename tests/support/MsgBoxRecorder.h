@@ -54,20 +54,9 @@ public:
     // Fails the running test for boxes nobody read and answers nobody used; then forgets them.
     void verify()
     {
-        if (!QTest::currentTestFunction() || QTest::currentTestFailed()) {
-            boxes.clear();
-            answers.clear();
-            return;
-        }
-        QStringList problems;
-        for (const MsgBoxRecord &r : boxes.unread())
-            problems << QStringLiteral("unexpected box \"%1\" (title \"%2\")").arg(r.text, r.title);
-        if (!answers.isEmpty())
-            problems << QStringLiteral("%1 scripted box answer(s) left unused").arg(answers.size());
-        boxes.clear();
-        answers.clear();
-        if (!problems.isEmpty())
-            QTest::qFail(qPrintable(problems.join(QStringLiteral("; "))), __FILE__, __LINE__);
+        verifyRecorded(boxes, answers, [](const MsgBoxRecord &r) {
+            return QStringLiteral("unexpected box \"%1\" (title \"%2\")").arg(r.text, r.title);
+        }, "box");
     }
 };
 

@@ -4,6 +4,8 @@
 // reading the whole list (size, isEmpty, iteration, a copy) marks them all. An entry nobody
 // read is one the test did not expect: the recorder fails the test for it at the end.
 #include <QList>
+#include <QStringList>
+#include <QtTest>
 
 namespace quorra::test {
 
@@ -66,5 +68,24 @@ private:
     QList<T> list_;
     mutable QList<bool> seen_;
 };
+
+// The end of a strict double's life: fails the running test for every entry nobody read
+// (described by `describe`) and for every scripted answer left unused, then forgets them. A test
+// that has already failed is not charged twice.
+template <typename T, typename Answers, typename Describe>
+void verifyRecorded(Recorded<T> &recorded, Answers &answers, Describe describe, const char *answerKind)
+{
+    QStringList problems;
+    if (QTest::currentTestFunction() && !QTest::currentTestFailed()) {
+        for (const T &entry : recorded.unread())
+            problems << describe(entry);
+        if (!answers.isEmpty())
+            problems << QStringLiteral("%1 scripted %2 answer(s) left unused").arg(answers.size()).arg(QLatin1String(answerKind));
+    }
+    recorded.clear();
+    answers.clear();
+    if (!problems.isEmpty())
+        QTest::qFail(qPrintable(problems.join(QStringLiteral("; "))), __FILE__, __LINE__);
+}
 
 } // namespace quorra::test
