@@ -117,8 +117,14 @@ int main(int argc, char **argv)
     s.Port = &port;
     CheckCommPortOpen();
     s.DriveConnected = true;
-    MsgBoxRecorder boxes;
-    FileDialogRecorder dialogs;
+    // Every box is recorded and answered with its default button; every file dialog gets the
+    // table's file.
+    QList<MsgBoxRecord> boxes;
+    setMsgBoxResponder([&boxes](const MsgBoxRecord &r) {
+        boxes.append(r);
+        return defaultAnswer(r.buttons);
+    });
+    setFileDialogResponder([&cogFile](const FileDialogRequest &) { return cogFile; });
     BenchSetupUi ui;
     setSetupUi(&ui);
     if (!SelectDriveAddress()) {
@@ -138,7 +144,6 @@ int main(int argc, char **argv)
     int failures = 0;
 
     {
-        dialogs.answers = {cogFile};
         Measure m(port);
         w.ReadCoggingTBtn_Click();
         m.report(out, QStringLiteral("(a) Read"));
@@ -146,7 +151,6 @@ int main(int argc, char **argv)
             ++failures;
     }
     {
-        dialogs.answers = {cogFile};
         Measure m(port);
         w.WriteCoggingTBtn_Click();
         m.report(out, QStringLiteral("(b) Write"), kEntryWaits);
@@ -166,7 +170,7 @@ int main(int argc, char **argv)
     // The auto-tuning's standstill question and its result are the only boxes expected.
     const QStringList expected = {QStringLiteral("Velastro  -  Auto-Tuning procedure"),
                                   QStringLiteral("Velastro  -  Procedure Execution")};
-    for (const MsgBoxRecord &b : boxes.boxes) {
+    for (const MsgBoxRecord &b : boxes) {
         out << QStringLiteral("  box: \"%1\" (%2)\n").arg(QString(b.text).replace(QStringLiteral("\r\n"), QStringLiteral("\\n")), b.title);
         if (!expected.contains(b.title))
             ++failures;
@@ -177,6 +181,8 @@ int main(int argc, char **argv)
     }
     ParSetupFrmOpt::unload();
     setSetupUi(nullptr);
+    setMsgBoxResponder(nullptr);
+    setFileDialogResponder(nullptr);
     s.Port = nullptr;
     s.DriveConnected = false;
     port.close();

@@ -3,7 +3,7 @@
 // asserted on the wire, the boxes and the files written.
 #include "SetupTestSupport.h"
 
-#include "platform/FileDialog.h"
+#include "support/FileDialogRecorder.h"
 #include "setup/CoggingFile.h"
 #include "sim/SendSupport.h"
 #include "sim/ServoLoopCommands.h"
@@ -183,6 +183,8 @@ class TstCogging : public SetupFixture {
         return path;
     }
 
+    void expectOpenDialog() { QCOMPARE(dialogs->titles(), QStringList{"Selection of Cogging Torque file"}); }
+
     QStringList commandsOf(const char *prefix)
     {
         QStringList out;
@@ -266,6 +268,7 @@ private slots:
 
         w.WriteCoggingTBtn->click();
 
+        expectOpenDialog();
         QCOMPARE(commandsOf("EC").size(), writes);
         QCOMPARE(sim->cogging().endMarks, 0);
         QCOMPARE(boxes->texts(), texts);
@@ -296,6 +299,7 @@ private slots:
         ParSetupFrmOpt &w = openDrive();
         dialogs->answers = {writeFile("bad.cog", bytes)};
         w.WriteCoggingTBtn->click();
+        expectOpenDialog();
         QCOMPARE(boxes->texts(), QStringList{box});
         QVERIFY(commandsOf("EC").isEmpty());
         QCOMPARE(w.CoggingTInfosTxt->toPlainText().contains(QLatin1String("File informations:")), infoShown);
@@ -307,6 +311,7 @@ private slots:
         w.CoggingTInfosTxt->setPlainText(QStringLiteral("before"));
         dialogs->answers = {writeFile("t.cog", fileBytes(header() + entries(2049)))};
         w.WriteCoggingTBtn->click();
+        expectOpenDialog();
         QCOMPARE(boxes->texts(), QStringList{"File reading error"});
         QCOMPARE(w.CoggingTInfosTxt->toPlainText(),
                  QStringLiteral("before\nFile informations:\nDate of record: 31/12/2026 06:00:00\n"
@@ -319,6 +324,7 @@ private slots:
         ParSetupFrmOpt &w = openDrive();
         dialogs->answers = {writeFile("t.cog", fileBytes(header() + entries(1000)))};
         w.WriteCoggingTBtn->click();
+        expectOpenDialog();
         QVERIFY(boxes->boxes.isEmpty());
         QCOMPARE(sim->cogging().table[999], qint16(7));
         QCOMPARE(sim->cogging().table[1000], qint16(0));
@@ -434,6 +440,7 @@ private slots:
         boxes->clear();
         w.ReadCoggingTBtn->click();   // the dialog is cancelled
         QVERIFY(boxes->boxes.isEmpty());
+        QCOMPARE(dialogs->titles(), QStringList(2, QStringLiteral("Selection of Cogging Torque save file")));
     }
 
     void aSecondClickDuringATransferStartsNothing()
