@@ -102,21 +102,12 @@ int main(int argc, char **argv)
         out << "drivesim could not be started\n";
         return 1;
     }
-    ResetProgramState();
-    ResetDriveState();
-    CommErrorsShow();
-    DriveState &s = drive();
     CountingPort port;
-    qputenv("QUORRA_COM1", sim.device.toLocal8Bit());
-    port.setCommPort(1);
-    port.setSettings(QStringLiteral("19200,N,8,1"));
-    if (!port.open()) {
+    if (!connectDrivePort(port, sim.device)) {
         out << sim.device << " could not be opened\n";
         return 1;
     }
-    s.Port = &port;
-    CheckCommPortOpen();
-    s.DriveConnected = true;
+    DriveState &s = drive();
     // Every box is recorded and answered with its default button; every file dialog gets the
     // table's file.
     QList<MsgBoxRecord> boxes;

@@ -21,6 +21,11 @@ struct DriveSim {
     ~DriveSim() { stop(); }
 };
 
+// Points COM1 at `device`, opens `port` on it at "19200,N,8,1" and makes it the connected
+// drive's port (the program and drive state reset first, communication-error boxes on).
+// False when the port does not open.
+bool connectDrivePort(CommPort &port, const QString &device);
+
 // User and system CPU time of this program so far, in seconds.
 double cpuSeconds();
 
