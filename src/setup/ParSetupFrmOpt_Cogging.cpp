@@ -8,10 +8,10 @@
 #include "link/LinkUi.h"
 #include "link/ProcedureRunner.h"
 #include "platform/AtomicFile.h"
+#include "platform/Clock.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
-#include "platform/Clock.h"
 #include "setup/CoggingFile.h"
 #include "setup/SetupUi.h"
 
@@ -19,7 +19,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
-#include <QScrollBar>
 
 namespace quorra {
 
