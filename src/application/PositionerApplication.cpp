@@ -228,7 +228,7 @@ void PositionerApplication::loadBusTexts()
 void PositionerApplication::loadProfileVariants()
 {
     const DriveState &s = drive();
-    bool speedModulation = false, analogInput = false, reversal = false, profileLimit = false;
+    bool speedModulation = false, analogInput = false, reversal = false, limitGroup = false;
     if (s.ParamFA == 0) {
         reversal = !profibusDrive();
     } else if (s.ParamFA == 1) {
@@ -236,7 +236,7 @@ void PositionerApplication::loadProfileVariants()
         reversal = !profibusDrive();
     } else if (newerPositioner()) {
         speedModulation = true;
-        profileLimit = true;
+        limitGroup = true;
         analogInput = reversal = s.ParamHW & 0x2;
     }
     // The layout stacks the boxes that stay visible without gaps.
@@ -244,7 +244,7 @@ void PositionerApplication::loadProfileVariants()
     Chk_PASGP_SpeedModul->setVisible(speedModulation);
     Chk_PASGP_EnableAnalogInput->setVisible(analogInput);
     Chk_PASGP_Reverse->setVisible(reversal);
-    profileLimitRow->setVisible(profileLimit);
+    profileLimitRow->setVisible(limitGroup);
 }
 
 void PositionerApplication::loadInputsOutputsVariants()

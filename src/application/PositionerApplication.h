@@ -6,7 +6,7 @@
 //
 // The window keeps nothing of its own beyond its controls: the pages show the parameter
 // image and write it back. Each page is an object (PositionerPage) with its fill and Ok.
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_PositionerApplication.h"
 
 #include <array>
