@@ -113,19 +113,17 @@ void InputsOutputsPage::check(PageChecks &checks)
             QStringLiteral("Minimum Seq pulse value is not correct. It must be a numerical value between 0 and 16383")))
         s.ParamSE = toInt32HalfEven(*v);
 
-    const double minimum = -2147483648.0 / powerOfTen(d);
-    const double maximum = 2147483647.0 / powerOfTen(d);
-    const QString bounds = numberText(minimum) + QStringLiteral(" and ") + numberText(maximum);
+    const PositionRange range = positionRange(d);
     setBits(s.ParamCF, kInPositionWindow, w.Chk_PASIO_InPos->isChecked());
-    if (const auto v = checks.number(w.Txt_PASIO_InPos, minimum, maximum,
-                                     QStringLiteral("Inpos window value is not correct. It must be between ") + bounds))
+    if (const auto v = checks.number(w.Txt_PASIO_InPos, range.minimum, range.maximum,
+                                     QStringLiteral("Inpos window value is not correct. It must be between ") + range.text))
         s.ParamPI = toPoints(*v, d);
     setBits(s.ParamCF, kDigitalCam, w.Chk_PASIO_CAM->isChecked());
-    if (const auto v = checks.number(w.Txt_PASIO_CAMPos1, minimum, maximum,
-                                     QStringLiteral("Digital CAM Pos1 value is not correct. It must be between ") + bounds))
+    if (const auto v = checks.number(w.Txt_PASIO_CAMPos1, range.minimum, range.maximum,
+                                     QStringLiteral("Digital CAM Pos1 value is not correct. It must be between ") + range.text))
         s.ParamP1 = toPoints(*v, d);
-    if (const auto v = checks.number(w.Txt_PASIO_CAMPos2, minimum, maximum,
-                                     QStringLiteral("Digital CAM Pos2 value is not correct. It must be between ") + bounds))
+    if (const auto v = checks.number(w.Txt_PASIO_CAMPos2, range.minimum, range.maximum,
+                                     QStringLiteral("Digital CAM Pos2 value is not correct. It must be between ") + range.text))
         s.ParamP2 = toPoints(*v, d);
 }
 

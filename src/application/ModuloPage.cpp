@@ -30,16 +30,14 @@ void ModuloPage::check(PageChecks &checks)
 {
     DriveState &s = drive();
     const int d = w.decimals();
-    const double minimum = -2147483648.0 / powerOfTen(d);
-    const double maximum = 2147483647.0 / powerOfTen(d);
-    const QString bounds = numberText(minimum) + QStringLiteral(" and ") + numberText(maximum);
+    const PositionRange range = positionRange(d);
     setBits(s.ParamCF, kClrInputEnabled, w.Chk_PASSP_ClrInputEnable->isChecked());
-    if (const auto v = checks.number(w.Txt_PASSP_ClrPosVal, minimum, maximum,
-                                     QStringLiteral("Clear position value is not correct. It must be between ") + bounds))
+    if (const auto v = checks.number(w.Txt_PASSP_ClrPosVal, range.minimum, range.maximum,
+                                     QStringLiteral("Clear position value is not correct. It must be between ") + range.text))
         s.ParamPL = toPoints(*v, d);
     setBits(s.ParamCF, kForward, w.Chk_PASSP_Forward->isChecked());
-    if (const auto v = checks.number(w.Txt_PASSP_ResetCount, minimum, maximum,
-                                     QStringLiteral("Reset Counter value is not correct. It must be between ") + bounds))
+    if (const auto v = checks.number(w.Txt_PASSP_ResetCount, range.minimum, range.maximum,
+                                     QStringLiteral("Reset Counter value is not correct. It must be between ") + range.text))
         s.ParamPH = toPoints(*v, d);
 }
 

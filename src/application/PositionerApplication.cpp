@@ -179,21 +179,6 @@ void PositionerApplication::Form_Load()
     RefreshParamsPositioner();
 }
 
-void PositionerApplication::centreOnScreen()
-{
-    QWidget *f = frame();
-    if (f->windowState() & Qt::WindowMinimized)
-        return;
-    QRect area;
-    if (QWidget *parent = f->parentWidget())
-        area = parent->rect();
-    else if (QScreen *screen = f->screen() ? f->screen() : QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isEmpty())
-        return;
-    f->move(area.x() + (area.width() - f->width()) / 2, area.y() + (area.height() - f->height()) / 2);
-}
-
 void PositionerApplication::loadBusTexts()
 {
     const QList<QWidget *> profibusRows = {Lbl_PASPP_OperMode, Lbl_PASPP_OperModeVal, Lbl_PASPP_Config,

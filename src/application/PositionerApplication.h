@@ -91,7 +91,6 @@ private:
     void loadBusTexts();
     void loadProfileVariants();
     void loadInputsOutputsVariants();
-    void centreOnScreen();
     PositionerPage *page(int tab) const;
 
     std::array<std::unique_ptr<PositionerPage>, 10> pages_;

@@ -20,6 +20,13 @@ QString scaledText(qint64 value, int decimals) { return numberText(double(value)
 
 qint32 toPoints(double value, int decimals) { return toInt32HalfEven(value * powerOfTen(decimals)); }
 
+PositionRange positionRange(int decimals)
+{
+    const double minimum = -2147483648.0 / powerOfTen(decimals);
+    const double maximum = 2147483647.0 / powerOfTen(decimals);
+    return {minimum, maximum, numberText(minimum) + QStringLiteral(" and ") + numberText(maximum)};
+}
+
 QString fixedDecimalsText(double value, int decimals)
 {
     return formatPattern(value, QStringLiteral("0.") + QString(decimals, QLatin1Char('0')));

@@ -19,6 +19,14 @@ double powerOfTen(int decimals);
 // A typed user value in points: round(value * 10^decimals), halves to even, saturated at
 // the signed 32-bit range.
 qint32 toPoints(double value, int decimals);
+// The signed 32-bit range of positions in user units, and the text " and " joins its bounds
+// with in the pages' messages ("-2147483.648 and 2147483.647" at 3 decimals).
+struct PositionRange {
+    double minimum;
+    double maximum;
+    QString text;
+};
+PositionRange positionRange(int decimals);
 // The number with exactly 1, 2 or 3 decimals ("0.0", "0.00", "0.000"), "." as the point.
 QString fixedDecimalsText(double value, int decimals);
 

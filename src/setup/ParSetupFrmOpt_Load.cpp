@@ -89,21 +89,6 @@ void ParSetupFrmOpt::Form_Load()
         loadUserMotorEditing();
 }
 
-void ParSetupFrmOpt::centreOnScreen()
-{
-    QWidget *f = frame();
-    if (f->windowState() & Qt::WindowMinimized)
-        return;
-    QRect area;
-    if (QWidget *parent = f->parentWidget())
-        area = parent->rect();
-    else if (QScreen *screen = f->screen() ? f->screen() : QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isEmpty())
-        return;
-    f->move(area.x() + (area.width() - f->width()) / 2, area.y() + (area.height() - f->height()) / 2);
-}
-
 void ParSetupFrmOpt::closeOpenFunctions()
 {
     State &st = state();

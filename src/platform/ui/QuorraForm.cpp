@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace quorra {
 
@@ -70,6 +72,21 @@ QWidget *QuorraForm::frame()
     if (mdiFrame_)
         return mdiFrame_;
     return this;
+}
+
+void QuorraForm::centreOnScreen()
+{
+    QWidget *f = frame();
+    if (f->windowState() & Qt::WindowMinimized)
+        return;
+    QRect area;
+    if (QWidget *parent = f->parentWidget())
+        area = parent->rect();
+    else if (QScreen *screen = f->screen() ? f->screen() : QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isEmpty())
+        return;
+    f->move(area.x() + (area.width() - f->width()) / 2, area.y() + (area.height() - f->height()) / 2);
 }
 
 void QuorraForm::setVisible(bool visible)
