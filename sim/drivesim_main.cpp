@@ -126,12 +126,19 @@ int main(int argc, char **argv)
     const QCommandLineOption splitOpt(QStringLiteral("split"), QStringLiteral("Send replies in pieces of N characters every MS milliseconds."), QStringLiteral("N:MS"));
     const QCommandLineOption garbageOpt(QStringLiteral("garbage"), QStringLiteral("Send TEXT before each reply."), QStringLiteral("TEXT"));
     const QCommandLineOption dcQueryOpt(QStringLiteral("dc-query"), QStringLiteral("Answer \"?\" to a bare \"DC\"."));
+    const QCommandLineOption staleOpt(QStringLiteral("stale"),
+                                      QStringLiteral("Have TEXT waiting on the line before the first command, as a reply "
+                                                     "left from an earlier session (\\r and \\n stand for the line end)."),
+                                      QStringLiteral("TEXT"));
+    const QCommandLineOption promptDelayOpt(QStringLiteral("prompt-delay"),
+                                            QStringLiteral("Send the \">\" of each reply MS milliseconds after the rest."),
+                                            QStringLiteral("MS"));
     const QCommandLineOption controlOpt(QStringLiteral("control"),
                                         QStringLiteral("Read control lines from the FIFO at PATH (created when missing): "
                                                        "\"set MNEMONIC HEX\", \"enable 0|1\", \"inhibit 0|1\", \"run 0|1\"."),
                                         QStringLiteral("PATH"));
     parser.addOptions({addressOpt, baudOpt, familyOpt, profileOpt, throttleOpt, logOpt, silentOpt, rejectOpt,
-                       noPromptOpt, splitOpt, garbageOpt, dcQueryOpt, controlOpt});
+                       noPromptOpt, splitOpt, garbageOpt, dcQueryOpt, staleOpt, promptDelayOpt, controlOpt});
     parser.process(app);
 
     bool ok = false;
@@ -183,6 +190,17 @@ int main(int argc, char **argv)
         }
         drive.faults().splitChars = n;
         drive.faults().splitDelayMs = ms;
+    }
+
+    QByteArray staleReply = parser.value(staleOpt).toLatin1();
+    staleReply.replace("\\r", "\r").replace("\\n", "\n");
+    if (parser.isSet(promptDelayOpt)) {
+        const int ms = parser.value(promptDelayOpt).toInt(&ok);
+        if (!ok || ms < 0) {
+            std::fprintf(stderr, "drivesim: bad --prompt-delay\n");
+            return 2;
+        }
+        drive.faults().promptDelayMs = ms;
     }
 
     QFile log;
@@ -243,23 +261,30 @@ int main(int argc, char **argv)
     std::printf("%s\n", slavePath.constData());
     std::fflush(stdout);
 
+    // The line runs on a microsecond clock: with --throttle each character the program sends
+    // is taken in one character time after the one before, and each reply character leaves
+    // one character time after the one before, as on a real line.
     QElapsedTimer clock;
     clock.start();
+    auto nowUs = [&clock] { return clock.nsecsElapsed() / 1000; };
+    if (!staleReply.isEmpty())
+        drive.sendUnasked(staleReply, 0);
     QByteArray pending;   // output due but not yet taken by the terminal
     char buf[512];
     while (!stopRequested) {
-        const qint64 now = clock.elapsed();
-        pending += drive.takeOutput(now);
+        const qint64 now = nowUs();
+        pending += drive.takeOutputUs(now);
 
-        int timeout = 200;
-        const qint64 next = drive.nextOutputTime();
+        qint64 timeoutUs = 200 * 1000;
+        const qint64 next = drive.nextEventTimeUs();
         if (next >= 0)
-            timeout = int(std::clamp<qint64>(next - now, 0, 200));
+            timeoutUs = std::clamp<qint64>(next - now, 0, timeoutUs);
+        if (!pending.isEmpty())
+            timeoutUs = std::min<qint64>(timeoutUs, 50 * 1000);
         pollfd fds[2] = {{master, short(POLLIN | (pending.isEmpty() ? 0 : POLLOUT)), 0}, {control, POLLIN, 0}};
         pollfd &p = fds[0];
-        if (!pending.isEmpty())
-            timeout = std::min(timeout, 50);
-        const int r = poll(fds, control >= 0 ? 2 : 1, timeout);
+        const timespec ts{time_t(timeoutUs / 1000000), long((timeoutUs % 1000000) * 1000)};
+        const int r = ppoll(fds, control >= 0 ? 2 : 1, &ts, nullptr);
         if (r < 0) {
             if (errno == EINTR)
                 continue;
@@ -282,7 +307,7 @@ int main(int argc, char **argv)
                 if (log.isOpen())
                     log.write(data);
                 drive.setLineSettings(lineSettingsOf(slave));
-                drive.receive(data, clock.elapsed());
+                drive.receiveUs(data, nowUs());
             }
         }
         else if (p.revents & (POLLERR | POLLHUP | POLLNVAL))

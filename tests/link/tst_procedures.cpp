@@ -525,6 +525,8 @@ private slots:
         if (powerOn) {
             // "MA" switches the power stage on only while ENABLE is active.
             sim()->receive("MA\r", clock()->nowMs());
+            clock()->advance(10);   // the paced line takes the command in
+            sim()->takeOutput(clock()->nowMs());
             sim()->discardAllOutput();
         }
         sim()->setEnableInput(enabled);
