@@ -146,6 +146,28 @@ private slots:
         QCOMPARE(drive().AttemptLimit, quint8(1));
     }
 
+    void deviceGoneWhileTheRunnerPollsEndsAtOnce()
+    {
+        // The quiet polling of a long procedure used to wait on a port that could no longer
+        // answer until the procedure's whole time-out had passed.
+        sim()->procedures().setBehaviour(QStringLiteral("ST"), ProcedureBehaviour{15000});
+        port()->vanishOn(QStringLiteral("PS"), 4);   // the second poll after the start
+        const qint64 t0 = clock()->nowMs();
+
+        QVERIFY(!RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true));
+
+        QVERIFY2(clock()->nowMs() - t0 < 1000, qPrintable(QString::number(clock()->nowMs() - t0)));
+        QVERIFY2(port()->waitsAfterVanishing() <= 1, qPrintable(QString::number(port()->waitsAfterVanishing())));
+        // The last "PS" went with the device, still on the line; nothing followed it.
+        QCOMPARE(wire(), QStringList({"PS", "PS0", "PS", "ST", "PS"}));
+        QVERIFY(sim()->received().endsWith("\rPS\r"));
+        QCOMPARE(ui->disconnects, 1);
+        QVERIFY(!drive().DriveConnected);
+        QCOMPARE(boxes()->texts(), QStringList{QStringLiteral("EEPROM error.")});
+        QVERIFY(drive().ErrorBoxOn);
+        QCOMPARE(ui->calls, kFullRun);
+    }
+
     void outcomes_data()
     {
         QTest::addColumn<QString>("command");
