@@ -8,8 +8,11 @@
 #include "sim/SimPort.h"
 #include "support/SimLinkFixture.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 using namespace quorra;
 using quorra::sim::DriveSimulator;
@@ -17,6 +20,14 @@ using quorra::sim::DriveWordSpec;
 using quorra::sim::SimPort;
 
 namespace {
+
+// User and system processor time of this test so far.
+double processorSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
 
 // Records what the command layer asks of the windows.
 struct RecordingUi : LinkUi {
@@ -477,6 +488,50 @@ private slots:
         sim()->clearReceived();
         QVERIFY(SendDriveCommandHexIfStopped(QStringLiteral("VL"), qint16(100)));
         QCOMPARE(sim()->commands(), QStringList({"MS", "SS", "VL64"}));
+    }
+
+    void deviceGoneOverAPseudoTerminalCostsNoProcessorTime()
+    {
+#ifndef DRIVESIM_PATH
+        QSKIP("drivesim not built");
+#else
+        setClock(nullptr); // real time: the drive is a separate process
+        QProcess proc;
+        proc.start(QStringLiteral(DRIVESIM_PATH), QStringList());
+        QVERIFY(proc.waitForStarted(10000));
+        while (!proc.canReadLine())
+            QVERIFY(proc.waitForReadyRead(10000));
+        const QString device = QString::fromLocal8Bit(proc.readLine()).trimmed();
+        qputenv("QUORRA_COM1", device.toLocal8Bit());
+        {
+            QtCommPort real;
+            real.setCommPort(1);
+            real.setSettings(QStringLiteral("19200,N,8,1"));
+            QVERIFY(real.open());
+            drive().Port = &real;
+            CheckCommPortOpen();
+            QVERIFY(SelectDriveAddress());
+            // The other end of the line goes, as an adapter pulled out does.
+            proc.kill();
+            QVERIFY(proc.waitForFinished(5000));
+
+            const double cpu0 = processorSeconds();
+            QElapsedTimer wall;
+            wall.start();
+            ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
+            const qint64 wallMs = wall.elapsed();
+            const double cpuMs = (processorSeconds() - cpu0) * 1000.0;
+            QVERIFY(!drive().LastReadOk);
+            QVERIFY(real.lost());
+            QVERIFY2(wallMs < 500, qPrintable(QString::number(wallMs)));
+            QVERIFY2(cpuMs < 100.0, qPrintable(QString::number(cpuMs)));
+            QCOMPARE(ui->disconnects, 1);
+            QVERIFY(!drive().DriveConnected);
+            QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: VL"}));
+            drive().Port = nullptr;
+        }
+        setClock(clock());
+#endif
     }
 
     void endToEndOverAPseudoTerminal()

@@ -395,6 +395,41 @@ private slots:
             QVERIFY(g.pieces.size() > 1);
     }
 
+    void throttlePacesBothDirectionsToTheMicrosecond()
+    {
+        DriveSimulator d;
+        d.setThrottle(true);
+        // 19200 baud, 10 bits a character: 520.83 us each way. "VL" and its carriage return
+        // are in at 1562.5 us (1563 on the microsecond clock); the reply's characters follow
+        // one character time apart.
+        d.receiveUs("VL\r", 0);
+        QCOMPARE(d.takeOutputUs(1562), QByteArray());
+        QVERIFY(d.commands().isEmpty());   // the carriage return is still on the line
+        QCOMPARE(d.nextEventTimeUs(), qint64(1563));
+        QCOMPARE(d.takeOutputUs(1563), QByteArray());
+        QCOMPARE(d.commands(), QStringList{"VL"});
+        QCOMPARE(d.takeOutputUs(2083), QByteArray());
+        QCOMPARE(d.takeOutputUs(2084), QByteArray("V"));
+        QCOMPARE(d.nextOutputTimeUs(), qint64(2605));
+        QCOMPARE(d.takeOutputUs(6771), QByteArray("L:07AE\r\n"));
+        QCOMPARE(d.takeOutputUs(6772), QByteArray(">"));
+
+        // Exchanges back to back do not drift: each costs its 13 characters of line time
+        // (6770.8 us), rounded up to the microsecond once each way.
+        qint64 t = 6772;
+        for (int i = 0; i < 99; ++i) {
+            d.receiveUs("VL\r", t);
+            QByteArray got;
+            while (!got.endsWith('>')) {
+                t = d.nextEventTimeUs();
+                QVERIFY(t > 0);
+                got += d.takeOutputUs(t);
+            }
+            QCOMPARE(got, QByteArray("VL:07AE\r\n>"));
+        }
+        QCOMPARE(t, qint64(100 * 6772));
+    }
+
     // --- SimPort ------------------------------------------------------------------------------
     void simPortClosedAndAbsent()
     {
