@@ -16,6 +16,7 @@
 #include <optional>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -26,6 +27,9 @@ using quorra::sim::DriveSimulator;
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
+
+// How long before its time the last character of a reply is waited for by spinning.
+constexpr qint64 kLastCharSpinUs = 150;
 
 void onStopSignal(int) { stopRequested = 1; }
 
@@ -264,6 +268,8 @@ int main(int argc, char **argv)
     // The line runs on a microsecond clock: with --throttle each character the program sends
     // is taken in one character time after the one before, and each reply character leaves
     // one character time after the one before, as on a real line.
+    // Wake-ups on time to the microsecond, not within the default 50 us of slack.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     QElapsedTimer clock;
     clock.start();
     auto nowUs = [&clock] { return clock.nsecsElapsed() / 1000; };
@@ -272,13 +278,24 @@ int main(int argc, char **argv)
     QByteArray pending;   // output due but not yet taken by the terminal
     char buf[512];
     while (!stopRequested) {
-        const qint64 now = nowUs();
+        qint64 now = nowUs();
+        // The last character of a reply is the one the program waits for: it leaves on time,
+        // not one wake-up late (the wait for it ends in a short spin).
+        const qint64 nextOut = drive.nextOutputTimeUs();
+        if (drive.pendingOutputCount() == 1 && nextOut > now && nextOut - now <= kLastCharSpinUs) {
+            while (now < nextOut)
+                now = nowUs();
+        }
         pending += drive.takeOutputUs(now);
 
         qint64 timeoutUs = 200 * 1000;
         const qint64 next = drive.nextEventTimeUs();
-        if (next >= 0)
-            timeoutUs = std::clamp<qint64>(next - now, 0, timeoutUs);
+        if (next >= 0) {
+            qint64 until = next - now;
+            if (drive.pendingOutputCount() == 1 && next == drive.nextOutputTimeUs())
+                until -= kLastCharSpinUs;
+            timeoutUs = std::clamp<qint64>(until, 0, timeoutUs);
+        }
         if (!pending.isEmpty())
             timeoutUs = std::min<qint64>(timeoutUs, 50 * 1000);
         pollfd fds[2] = {{master, short(POLLIN | (pending.isEmpty() ? 0 : POLLOUT)), 0}, {control, POLLIN, 0}};
