@@ -718,6 +718,7 @@ private slots:
         QTest::newRow("9600 with throttle") << QStringList{"--baud", "9600", "--throttle"} << 9600 << QByteArray("VL") << QByteArray("VL:07AE\r\n>");
         QTest::newRow("address") << QStringList{"--address", "3"} << 19200 << QByteArray("AD3") << QByteArray("AD3\r\n>");
         QTest::newRow("reject") << QStringList{"--reject", "vl", "--reject", "FA"} << 19200 << QByteArray("VL") << QByteArray("VL?\r\n>");
+        QTest::newRow("late prompt") << QStringList{"--prompt-delay", "30", "--throttle"} << 19200 << QByteArray("VL") << QByteArray("VL:07AE\r\n>");
         QTest::newRow("split and garbage") << QStringList{"--split", "3:20", "--garbage", "~~"} << 19200 << QByteArray("SN") << QByteArray("~~SN:0001E0F3\r\n>");
     }
     void drivesimOnPseudoTerminal()
