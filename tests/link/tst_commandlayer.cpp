@@ -54,6 +54,33 @@ class TstCommandLayer : public QObject, public test::SimLinkFixture {
     // The bytes on the line as sent, terminators included.
     QString wire() const { return QString::fromLatin1(sim()->received()); }
 
+#ifdef DRIVESIM_PATH
+    // drivesim on a pseudo-terminal, which becomes COM1.
+    static bool startDrivesim(QProcess &proc, const QStringList &args)
+    {
+        proc.start(QStringLiteral(DRIVESIM_PATH), args);
+        if (!proc.waitForStarted(10000))
+            return false;
+        while (!proc.canReadLine())
+            if (!proc.waitForReadyRead(10000))
+                return false;
+        qputenv("QUORRA_COM1", QString::fromLocal8Bit(proc.readLine()).trimmed().toLocal8Bit());
+        return true;
+    }
+
+    // COM1 opened at 19200 as the link's port.
+    static bool openAsCom1(QtCommPort &real)
+    {
+        real.setCommPort(1);
+        real.setSettings(QStringLiteral("19200,N,8,1"));
+        if (!real.open())
+            return false;
+        drive().Port = &real;
+        CheckCommPortOpen();
+        return true;
+    }
+#endif
+
 private slots:
     void init()
     {
@@ -497,19 +524,10 @@ private slots:
 #else
         setClock(nullptr); // real time: the drive is a separate process
         QProcess proc;
-        proc.start(QStringLiteral(DRIVESIM_PATH), QStringList());
-        QVERIFY(proc.waitForStarted(10000));
-        while (!proc.canReadLine())
-            QVERIFY(proc.waitForReadyRead(10000));
-        const QString device = QString::fromLocal8Bit(proc.readLine()).trimmed();
-        qputenv("QUORRA_COM1", device.toLocal8Bit());
+        QVERIFY(startDrivesim(proc, {}));
         {
             QtCommPort real;
-            real.setCommPort(1);
-            real.setSettings(QStringLiteral("19200,N,8,1"));
-            QVERIFY(real.open());
-            drive().Port = &real;
-            CheckCommPortOpen();
+            QVERIFY(openAsCom1(real));
             QVERIFY(SelectDriveAddress());
             // The other end of the line goes, as an adapter pulled out does.
             proc.kill();
@@ -541,19 +559,10 @@ private slots:
 #else
         setClock(nullptr); // real time: the drive is a separate process
         QProcess proc;
-        proc.start(QStringLiteral(DRIVESIM_PATH), {QStringLiteral("--address"), QStringLiteral("3")});
-        QVERIFY(proc.waitForStarted(10000));
-        while (!proc.canReadLine())
-            QVERIFY(proc.waitForReadyRead(10000));
-        const QString device = QString::fromLocal8Bit(proc.readLine()).trimmed();
-        qputenv("QUORRA_COM1", device.toLocal8Bit());
+        QVERIFY(startDrivesim(proc, {QStringLiteral("--address"), QStringLiteral("3")}));
         {
             QtCommPort real;
-            real.setCommPort(1);
-            real.setSettings(QStringLiteral("19200,N,8,1"));
-            QVERIFY(real.open());
-            drive().Port = &real;
-            CheckCommPortOpen();
+            QVERIFY(openAsCom1(real));
             drive().ParamAD = 3;
             QVERIFY(SelectDriveAddress());
             drive().ParamVL = 0;
