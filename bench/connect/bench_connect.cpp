@@ -71,13 +71,16 @@ struct Run {
     double lineMs() const { return double(sent + received) * 10.0 * 1000.0 / kBaud; }
 };
 
-Run startOnce(const QString &profile, const QString &folder, int index)
+Run startOnce(const QString &profile, const QString &folder, int index, bool throttled = true)
 {
     Run r;
     const QString logPath = folder + QStringLiteral("/wire-%1.log").arg(index);
     QFile::remove(logPath);
     DriveSim sim;
-    if (!sim.start({QStringLiteral("--throttle"), QStringLiteral("--profile"), profile, QStringLiteral("--log"), logPath})) {
+    QStringList args{QStringLiteral("--profile"), profile, QStringLiteral("--log"), logPath};
+    if (throttled)
+        args << QStringLiteral("--throttle");
+    if (!sim.start(args)) {
         r.failure = QStringLiteral("drivesim could not be started");
         return r;
     }
@@ -210,6 +213,11 @@ int main(int argc, char **argv)
                    .arg(last.logged)
                    .arg(last.commands)
                    .arg(last.received);
+        // The same start-up with the replies at once: what the program does besides the line
+        // (windows built, files read and written, the start-up's own wait).
+        const Run unpaced = startOnce(profile, tmp.path(), index++, false);
+        if (unpaced.ok)
+            out << QStringLiteral("    without the line's pacing: %1 ms of the program's own\n").arg(unpaced.wallMs, 0, 'f', 1);
         if (!boxTexts.isEmpty())
             out << "    boxes shown: " << boxTexts.join(QStringLiteral(" | ")) << "\n";
         out.flush();
