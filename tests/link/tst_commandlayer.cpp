@@ -2,14 +2,15 @@
 #include "link/DriveState.h"
 #include "link/LinkUi.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/RecordingLinkUi.h"
+#include "support/DrivesimOnPty.h"
+#include "support/MsgBoxRecorder.h"
 #include "platform/QtCommPort.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
 #include "support/SimLinkFixture.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -29,44 +30,16 @@ double processorSeconds()
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// Records what the command layer asks of the windows.
-struct RecordingUi : LinkUi {
-    int disconnects = 0;
-    QList<bool> sendsDuringDisconnect;
-    QList<int> addressMenu;
-    QStringList terminalReplies;
-    void DriveDisconnect() override
-    {
-        ++disconnects;
-        sendsDuringDisconnect << SendDriveCommand(QStringLiteral("MS"));
-    }
-    void checkAddressMenu(int index) override { addressMenu << index; }
-    void showTerminalReply(const QString &reply) override { terminalReplies << reply; }
-};
-
 } // namespace
 
 class TstCommandLayer : public QObject, public test::SimLinkFixture {
     Q_OBJECT
 
-    RecordingUi *ui = nullptr;
+    test::RecordingLinkUi *ui = nullptr;
+    QList<bool> sendsDuringDisconnect;
 
     // The bytes on the line as sent, terminators included.
     QString wire() const { return QString::fromLatin1(sim()->received()); }
-
-#ifdef DRIVESIM_PATH
-    // drivesim on a pseudo-terminal, which becomes COM1.
-    static bool startDrivesim(QProcess &proc, const QStringList &args)
-    {
-        proc.start(QStringLiteral(DRIVESIM_PATH), args);
-        if (!proc.waitForStarted(10000))
-            return false;
-        while (!proc.canReadLine())
-            if (!proc.waitForReadyRead(10000))
-                return false;
-        qputenv("QUORRA_COM1", QString::fromLocal8Bit(proc.readLine()).trimmed().toLocal8Bit());
-        return true;
-    }
 
     // COM1 opened at 19200 as the link's port.
     static bool openAsCom1(QtCommPort &real)
@@ -79,12 +52,13 @@ class TstCommandLayer : public QObject, public test::SimLinkFixture {
         CheckCommPortOpen();
         return true;
     }
-#endif
 
 private slots:
     void init()
     {
-        ui = new RecordingUi;
+        ui = new test::RecordingLinkUi;
+        sendsDuringDisconnect.clear();
+        ui->onDisconnect = [this] { sendsDuringDisconnect << SendDriveCommand(QStringLiteral("MS")); };
         setUp(ui);
     }
 
@@ -209,8 +183,8 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Tormeda"));
         QCOMPARE(box.icon, MsgIcon::Critical);
         QCOMPARE(box.buttons, MsgButtons::Ok);
-        QCOMPARE(ui->disconnects, 1);
-        QCOMPARE(ui->sendsDuringDisconnect, QList<bool>({false})); // refused while the command runs
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
+        QCOMPARE(sendsDuringDisconnect, QList<bool>({false})); // refused while the command runs
         QVERIFY(!drive().DriveConnected);
         QVERIFY(!drive().CommandRunning);
         QCOMPARE(wire(), QStringLiteral("VL7AE\r\r")); // the command once, then a lone carriage return
@@ -224,7 +198,7 @@ private slots:
         CommErrorsQuiet();
         QVERIFY(!SendDriveCommand(QStringLiteral("VL")));
         QVERIFY(boxes()->boxes.isEmpty());
-        QCOMPARE(ui->disconnects, 0);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 0);
         QVERIFY(drive().DriveConnected);
         drive().ParamVL = 5;
         ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
@@ -267,7 +241,7 @@ private slots:
         sim()->faults().rejected.insert(QStringLiteral("DC"));
         QVERIFY(!SendDriveCommandHex(QStringLiteral("DC"), qint16(0)));
         QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: DC0"}));
-        QCOMPARE(ui->disconnects, 1);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
     }
 
     void ad0FailureDisconnectsWithoutABox()
@@ -275,7 +249,7 @@ private slots:
         sim()->faults().rejected.insert(QStringLiteral("AD"));
         QVERIFY(!SendDriveCommandHex(QStringLiteral("AD"), qint16(0)));
         QVERIFY(boxes()->boxes.isEmpty());
-        QCOMPARE(ui->disconnects, 1);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
         QVERIFY(!drive().DriveConnected);
     }
 
@@ -285,7 +259,7 @@ private slots:
         QVERIFY(!SendDriveCommand(QStringLiteral("VL")));
         QVERIFY(sim()->received().isEmpty());
         QVERIFY(!drive().DriveConnected);
-        QCOMPARE(ui->disconnects, 0);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 0);
         QVERIFY(boxes()->boxes.isEmpty());
         QVERIFY(!drive().CommandRunning);
     }
@@ -354,7 +328,7 @@ private slots:
         QVERIFY(!drive().LastReadOk);
         QCOMPARE(drive().ParamVL, qint16(5));
         QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: VL"}));
-        QCOMPARE(ui->disconnects, 1);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
         QCOMPARE(wire(), QStringLiteral("VL\r\r"));   // the command, then the lone carriage return
     }
 
@@ -423,7 +397,7 @@ private slots:
         QCOMPARE(clock()->nowMs() - t0, qint64(0));
         QVERIFY2(port()->waitsAfterVanishing() <= 1, qPrintable(QString::number(port()->waitsAfterVanishing())));
         QCOMPARE(boxes()->texts(), boxOn ? QStringList({"Communication error...\ncode: SS"}) : QStringList());
-        QCOMPARE(ui->disconnects, 1);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
         QVERIFY(!drive().DriveConnected);
         QVERIFY(!drive().CommandRunning);
         QCOMPARE(wire(), QStringLiteral("SS\r"));
@@ -460,7 +434,7 @@ private slots:
         QVERIFY(ui->terminalReplies.first().startsWith(QStringLiteral("QQ?")));
         QVERIFY(!ui->termCmd());
         QVERIFY(boxes()->boxes.isEmpty());
-        QCOMPARE(ui->disconnects, 0);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 0);
         QVERIFY(drive().DriveConnected);
     }
 
@@ -469,7 +443,7 @@ private slots:
         // closed port: false, menu untouched
         port()->close();
         QVERIFY(!SelectDriveAddress());
-        QVERIFY(ui->addressMenu.isEmpty());
+        QVERIFY(ui->calls(QStringLiteral("checkAddressMenu")).isEmpty());
         QVERIFY(port()->open());
 
         // a drive at address 7 echoes "AD0" and stays silent: false without a box, mode restored
@@ -483,7 +457,7 @@ private slots:
 
         drive().ParamAD = 7;
         QVERIFY(SelectDriveAddress());
-        QCOMPARE(ui->addressMenu, QList<int>({7}));
+        QCOMPARE(ui->calls(QStringLiteral("checkAddressMenu")), QStringList{"checkAddressMenu 7"});
     }
 
     void checkCommPortOpenRefusesCommandsWhilePortClosed()
@@ -510,6 +484,7 @@ private slots:
         drive().RaiseErrorIfRunning = true;
         QVERIFY_THROWS_EXCEPTION(DriveRunningError, SendDriveCommandIfStopped(QStringLiteral("VL"), QStringLiteral("64")));
         drive().RaiseErrorIfRunning = false;
+        QCOMPARE(boxes()->texts(), QStringList(2, QStringLiteral("Drive must first be stopped.")));
 
         sim()->setValue(QStringLiteral("SS"), 0x448);
         sim()->clearReceived();
@@ -519,19 +494,15 @@ private slots:
 
     void deviceGoneOverAPseudoTerminalCostsNoProcessorTime()
     {
-#ifndef DRIVESIM_PATH
-        QSKIP("drivesim not built");
-#else
-        setClock(nullptr); // real time: the drive is a separate process
-        QProcess proc;
-        QVERIFY(startDrivesim(proc, {}));
+        test::DrivesimOnPty pty({});
+        QVERIFY2(pty.started(), qPrintable(pty.error()));
         {
             QtCommPort real;
             QVERIFY(openAsCom1(real));
             QVERIFY(SelectDriveAddress());
             // The other end of the line goes, as an adapter pulled out does.
-            proc.kill();
-            QVERIFY(proc.waitForFinished(5000));
+            pty.process().kill();
+            QVERIFY(pty.process().waitForFinished(5000));
 
             const double cpu0 = processorSeconds();
             QElapsedTimer wall;
@@ -543,23 +514,17 @@ private slots:
             QVERIFY(real.lost());
             QVERIFY2(wallMs < 500, qPrintable(QString::number(wallMs)));
             QVERIFY2(cpuMs < 100.0, qPrintable(QString::number(cpuMs)));
-            QCOMPARE(ui->disconnects, 1);
+            QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
             QVERIFY(!drive().DriveConnected);
             QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: VL"}));
             drive().Port = nullptr;
         }
-        setClock(clock());
-#endif
     }
 
     void endToEndOverAPseudoTerminal()
     {
-#ifndef DRIVESIM_PATH
-        QSKIP("drivesim not built");
-#else
-        setClock(nullptr); // real time: the drive is a separate process
-        QProcess proc;
-        QVERIFY(startDrivesim(proc, {QStringLiteral("--address"), QStringLiteral("3")}));
+        test::DrivesimOnPty pty({QStringLiteral("--address"), QStringLiteral("3")});
+        QVERIFY2(pty.started(), qPrintable(pty.error()));
         {
             QtCommPort real;
             QVERIFY(openAsCom1(real));
@@ -572,10 +537,7 @@ private slots:
             QCOMPARE(drive().LastReply, QStringLiteral("VL:07AE\r\n>"));
             drive().Port = nullptr;
         }
-        proc.terminate();
-        QVERIFY(proc.waitForFinished(5000));
-        setClock(clock());
-#endif
+        QVERIFY(pty.stop());
     }
 };
 
