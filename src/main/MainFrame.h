@@ -94,6 +94,14 @@ public:
     // The sequence running (`sequence` 0-254), or none (0xFF).
     void showSequence(qint32 sequenceByte);
     void clearReferenceAndSequence();
+    // While the connection search runs: the caption and "Resume", which breaks it off.
+    void showConnecting()
+    {
+        DriveID->setText(QStringLiteral("Connection..."));
+        MainFrmResumeBtn->setVisible(true);
+    }
+    // "Reset" may be pressed once a drive is connected.
+    void enableFaultReset() { ErrReset->setEnabled(true); }
     // The feedback sensor caption, empty.
     void clearFeedback() { Lbl_Feedback->clear(); }
 

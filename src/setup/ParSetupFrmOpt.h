@@ -169,6 +169,8 @@ public:
     void showWiring(bool reversed);
     // A connection that failed: the motor page alone, its entry buttons hidden.
     void showConnectionFailed();
+    // After a disconnection, on the new window: no motor, no rating, the motor page alone.
+    void showNoDrive();
     void MParamLock(bool &yesNo);
     void MParamEnable(bool &yesNo);
     void LockMotorListFields(bool &lock);
