@@ -169,6 +169,9 @@ public:
     void CLimURatdCmb_Click();
     void CLimIMaxCmb_Click();
     bool ApplyCurrentLimits();
+    // The captions of the current limits on the Current Limit page and in the summary: in
+    // amperes when the drive's rating is known, else in percent of Imax.
+    void showCurrentLimitUnit(bool amperes);
 
     // The entry key of an "Advanced Functions" list ("MUListShow", "CtrlParam", ...).
     static QString listKey(const QComboBox *list, int index);
