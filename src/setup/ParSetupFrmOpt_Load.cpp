@@ -100,7 +100,9 @@ void ParSetupFrmOpt::centreOnScreen()
         area = screen->availableGeometry();
     if (area.isEmpty())
         return;
-    f->move(area.x() + (area.width() - f->width()) / 2, area.y() + (area.height() - f->height()) / 2);
+    // Centred at the size it opens at (the window grows to it when shown).
+    const QSize size = f->size().expandedTo(openingFrameSize()).boundedTo(area.size());
+    f->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
 void ParSetupFrmOpt::closeOpenFunctions()
