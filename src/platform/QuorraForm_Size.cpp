@@ -70,8 +70,10 @@ void QuorraForm::fitOpeningSize()
     QWidget *f = frame();
     if (f->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
-    const QSize minimum = minimumFrameSize();
+    // The opening size first: it brings the hints of the hidden pages up to date.
     QSize wanted = f->size().expandedTo(openingFrameSize());
+    const QSize minimum = minimumFrameSize();
+    wanted = wanted.expandedTo(minimum);
 
     QRect room;
     if (mdiFrame_) {

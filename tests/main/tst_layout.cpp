@@ -1,5 +1,6 @@
 // Every window of the program as its user opens it, in each situation it has: connected to a
-// drive of family 0, 1 or 2 (the simulator's profiles), offline, and without a drive. Each
+// drive of family 0, 1 or 2 (the simulator's profiles, and a family-2 application drive),
+// offline, and without a drive. Each
 // window is shown at its opening size and looked at page by page: nothing cut, squeezed or
 // overlapping (tests/support/LayoutCheck.h), and the window no smaller than it opens at.
 //
@@ -54,8 +55,9 @@ enum Situation : unsigned {
     Family2 = 4,
     Offline = 8,
     NoDrive = 16,
+    Family2Application = 32,
 };
-constexpr unsigned kConnected = Family0 | Family1 | Family2 | Offline;
+constexpr unsigned kConnected = Family0 | Family1 | Family2 | Family2Application | Offline;
 constexpr unsigned kAll = kConnected | NoDrive;
 
 const char *situationName(unsigned s)
@@ -64,6 +66,7 @@ const char *situationName(unsigned s)
     case Family0: return "family 0";
     case Family1: return "family 1";
     case Family2: return "family 2";
+    case Family2Application: return "family 2 application drive";
     case Offline: return "offline";
     default: return "no drive";
     }
@@ -189,6 +192,9 @@ class TstLayout : public QObject, public quorra::test::MainWindowFixture {
         case Family2:
             sim->setProfile(*DriveProfile::forFamily(situation == Family0 ? 0 : situation == Family1 ? 1 : 2));
             return startConnected(Poll::Held);
+        case Family2Application:
+            sim->setProfile(*DriveProfile::named(QStringLiteral("WY1-k")));
+            return startConnected(Poll::Held);
         default:
             break;
         }
@@ -212,10 +218,22 @@ class TstLayout : public QObject, public quorra::test::MainWindowFixture {
 
     // The faults of the form on each page the user can turn to (every enabled tab of its
     // tab controls), and of a frame smaller than the window opens at.
-    static QStringList faultsOf(QuorraForm *form, const QWidget *whole)
+    static QStringList faultsOf(QuorraForm *form, const QWidget *whole, bool screenHasRoom = true)
     {
         QStringList faults;
         QWidget *frame = frameOf(form);
+        // On a screen with room for it, a child window lies inside the MDI area (no scrolling).
+        if (QMdiSubWindow *sub = form->mdiFrame(); sub && screenHasRoom) {
+            if (!sub->mdiArea()->viewport()->rect().contains(sub->geometry()))
+                faults << QStringLiteral("%1: %2x%3 at (%4, %5) reaches outside the MDI area of %6x%7")
+                              .arg(form->objectName())
+                              .arg(sub->width())
+                              .arg(sub->height())
+                              .arg(sub->x())
+                              .arg(sub->y())
+                              .arg(sub->mdiArea()->viewport()->width())
+                              .arg(sub->mdiArea()->viewport()->height());
+        }
         const QSize opening = form->openingFrameSize();
         QSize room = frame->screen()->availableGeometry().size();
         if (QMdiSubWindow *sub = form->mdiFrame())
@@ -263,7 +281,7 @@ private slots:
         QTest::addColumn<int>("form");
         QTest::addColumn<unsigned>("situation");
         for (int f = 0; f < forms().size(); ++f) {
-            for (unsigned s : {Family0, Family1, Family2, Offline, NoDrive}) {
+            for (unsigned s : {Family0, Family1, Family2, Family2Application, Offline, NoDrive}) {
                 if (forms()[f].situations & s)
                     QTest::addRow("%s, %s", forms()[f].name, situationName(s)) << f << s;
             }
@@ -328,7 +346,7 @@ private slots:
         QVERIFY(setup.frame()->height() >= setup.minimumFrameSize().height());
         QVERIFY(w.mdiArea->verticalScrollBar()->isVisible());
         QVERIFY(w.mdiArea->horizontalScrollBar()->isVisible());
-        const QStringList faults = faultsOf(&setup, &setup);
+        const QStringList faults = faultsOf(&setup, &setup, false);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };
