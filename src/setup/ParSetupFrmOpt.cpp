@@ -53,6 +53,7 @@ ParSetupFrmOpt::ParSetupFrmOpt()
     MotorListFrm[2]->setVisible(false);
 
     connectHandlers();
+    connectServoLoopHandlers();
 }
 
 void ParSetupFrmOpt::Form_Unload()

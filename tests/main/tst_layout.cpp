@@ -201,11 +201,12 @@ class TstLayout : public QObject, public quorra::test::MainWindowFixture {
         copyOfflineSets();
         useDrive(nullptr);
         P55 &w = start();
+        takeNoDriveBox();
         if (situation == Offline) {
             w.mnuExtrasTypeVarSimul[0]->trigger();
             w.Timer1->stop();
+            [&] { QVERIFY(drive().OfflineMode); }();
         }
-        boxes->clear();
         return w;
     }
 
@@ -298,7 +299,8 @@ private slots:
         QuorraForm *opened = row.open(w);
         QVERIFY(opened);
         QVERIFY(opened->isVisible());
-        boxes->clear();
+        // Opening a window asks nothing.
+        QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join(u'|')));
         settle();
 
         // The main window's row looks at the whole frame; the others at their own window.

@@ -1,6 +1,6 @@
 // The sizes a window opens at and keeps: never smaller than its content asks for, within the
 // room of the MDI area or of the screen.
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 
 #include <QEvent>
 #include <QGuiApplication>
