@@ -31,6 +31,7 @@
 #include "sim/DriveProfile.h"
 #include "support/LayoutCheck.h"
 #include "support/MainWindowFixture.h"
+#include "support/UserMotorSample.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,25 +84,6 @@ QuorraForm *shown(P55 &)
     return &w;
 }
 
-UserMotorRecord userMotor(qint32 number, const QString &maker, const QString &model)
-{
-    UserMotorRecord u;
-    u.Identifier = UserMotorRecord::IdentifierBase + number;
-    u.Maker = maker;
-    u.Model = model;
-    u.SensorCode = -1;
-    u.PolePairs = 4;
-    u.PhaseOrder = 21845;
-    u.MaxSpeed = 4000;
-    u.RatedSpeed = 3000;
-    u.PeakCurrent = 9.5f;
-    u.StallCurrent = 3.25f;
-    u.TorqueConstant = 0.5f;
-    u.Inertia = 0.125f;
-    u.Inductance = 8.0f;
-    return u;
-}
-
 struct FormRow {
     const char *name;
     unsigned situations;
@@ -126,9 +108,10 @@ const QList<FormRow> &forms()
          }},
         {"UMListShow", kAll,
          [](P55 &) -> QuorraForm * {
-             const QList<UserMotorRecord> motors = {userMotor(3, "UMid", "M-3"),
-                                                    userMotor(100, "UAlphaMaker", "Alpha-100-XL"),
-                                                    userMotor(12, "UZeta", "Z-12")};
+             using quorra::test::userMotor;
+             const QList<UserMotorRecord> motors = {userMotor(3, "UMid", "M-3", -1),
+                                                    userMotor(100, "UAlphaMaker", "Alpha-100-XL", -1),
+                                                    userMotor(12, "UZeta", "Z-12", -1)};
              for (int i = 0; i < motors.size(); ++i)
                  writeUserMotor(i + 1, motors[i]);
              UMListShow &l = UMListShow::instance();
