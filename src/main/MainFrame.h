@@ -31,6 +31,9 @@ public:
 
     MainFrame();
 
+    // 10830 x 7035 twips.
+    QSize designSize() const override { return QSize(722, 469); }
+
     // Lays the window out for the drive now connected (or the look without a drive), loads
     // the troubleshooting texts, hides the start screen and, with a drive, shows its faults
     // and starts the status poll. Runs when the window is created; called again after every
