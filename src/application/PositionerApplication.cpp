@@ -121,11 +121,10 @@ void PositionerApplication::Form_Load()
     if (QMdiSubWindow *f = mdiFrame())
         f->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint);
-    adjustSize();
-    if (QMdiSubWindow *f = mdiFrame()) {
-        f->adjustSize();
-        f->setFixedSize(f->sizeHint());
-    }
+    if (QMdiSubWindow *f = mdiFrame())
+        f->setFixedSize(openingFrameSize());
+    else
+        setFixedSize(openingFrameSize());
     centreOnScreen();
 
     if (!fieldBusPresent()) {

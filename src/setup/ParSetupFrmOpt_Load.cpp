@@ -263,10 +263,8 @@ void ParSetupFrmOpt::layoutFamily2Rating()
     st.IRating = rating.IRating;
     CLimIMaxCmb->addItem(rating.currentEntry);
     SMCLARatingTLab->setText(rating.ratingLabel);
-    if (rating.known) {
-        peerWindows().setDriveId(st.DriveModelName + rating.nameSuffix);
-    } else {
-        peerWindows().setDriveId(QStringLiteral("Unknown Drive"));
+    peerWindows().setDriveId(family2DriveNameOf(s));
+    if (!rating.known) {
         if (twoMaxima) {
             CLimMaxCLab->setText(QStringLiteral("Maximum current (% IMax) Rotation in positive direction"));
             CLimMaxC2Lab->setText(QStringLiteral("Maximum current (% IMax) Rotation in negative direction"));
@@ -332,6 +330,8 @@ void ParSetupFrmOpt::layoutPhaseLeadFamilies()
         st.IRating = remembered;
         st.RangeComboBusy = false;
     }
+    // The page and its summary name the unit the values are shown in.
+    showCurrentLimitUnit(st.IRating > 0);
 }
 
 void ParSetupFrmOpt::restoreDesignRangeList()

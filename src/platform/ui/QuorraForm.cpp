@@ -49,6 +49,7 @@ void QuorraForm::setModalResponder(ModalResponder responder) { modalResponder = 
 
 void QuorraForm::adoptByHost()
 {
+    watchPages();
     if (host)
         host->adoptForm(*this);
 }
@@ -86,12 +87,17 @@ void QuorraForm::centreOnScreen()
         area = screen->availableGeometry();
     if (area.isEmpty())
         return;
-    f->move(area.x() + (area.width() - f->width()) / 2, area.y() + (area.height() - f->height()) / 2);
+    // Centred at the size it opens at (the window grows to it when shown).
+    const QSize size = f->size().expandedTo(openingFrameSize()).boundedTo(area.size());
+    f->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
 void QuorraForm::setVisible(bool visible)
 {
+    const bool opening = visible && isHidden();
     QWidget::setVisible(visible);
+    if (opening)
+        fitOpeningSize();
     // Showing the window shows its sub-window by itself; hiding it must hide the sub-window
     // too, except when the sub-window hides the window because it is being minimised.
     if (!visible && mdiFrame_ && !(mdiFrame_->windowState() & Qt::WindowMinimized))
