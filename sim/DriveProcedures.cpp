@@ -34,6 +34,9 @@ const QList<ProcedureDef> &definitions()
         {QStringLiteral("WF"), 0x040, false},
         {QStringLiteral("SH"), 0x080, false},
         {quorra::phasingCommand(), 0x100, false},
+        {quorra::absoluteResetCommand(), 0x200, false},
+        {quorra::absoluteCentreCommand(), 0x200, false},
+        {QStringLiteral("PZ"), 0x400, false},
     };
     return defs;
 }
@@ -66,6 +69,17 @@ QString procedureOf(const QString &key, bool bare, const QString &argument)
             : QString();
     if (key == QLatin1String("CP") && argument == QLatin1String("2"))
         return QStringLiteral("CP2");
+    // A bare "RL" and "PZ" read their words; "PZ" with a value sets the absolute position
+    // and "RL" takes only its two guards.
+    if (key == QLatin1String("RL")) {
+        if (bare)
+            return QString();
+        const QString line = key + argument.toUpper();
+        return line == quorra::absoluteResetCommand() || line == quorra::absoluteCentreCommand() ? line
+                                                                                                 : QStringLiteral("?");
+    }
+    if (key == QLatin1String("PZ"))
+        return bare ? QString() : key;
     if (definition(key))
         return key;
     return QString();
@@ -162,6 +176,8 @@ void DriveProcedures::reset(const DriveSimulator &drive)
     started_.clear();
     enable_ = word(drive, "MS") & kEnableBit;
     inhibit_ = false;
+    absolutePosition_ = 0;
+    pendingPosition_ = 0;
 }
 
 void DriveProcedures::finish(DriveSimulator &drive)
@@ -176,8 +192,21 @@ void DriveProcedures::finish(DriveSimulator &drive)
         setBits(drive, "ER", b.faultBits, true);
     running_.clear();
     failNow_ = false;
+    if (!failed) {
+        if (command == quorra::absoluteResetCommand())
+            absolutePosition_ = 0;
+        else if (command == quorra::absoluteCentreCommand())
+            absolutePosition_ = absoluteRange(drive) / 2;
+        else if (command == QLatin1String("PZ"))
+            drive.setValue(QStringLiteral("PZ"), pendingPosition_);
+    }
     for (const FinishHook &hook : finishHooks_)
         hook(drive, command, failed);
+}
+
+qint64 DriveProcedures::absoluteRange(const DriveSimulator &drive)
+{
+    return qint64(quint16(word(drive, "NR"))) * 4 * qint64(word(drive, "RX"));
 }
 
 void DriveProcedures::advance(DriveSimulator &drive, qint64 nowMs)
@@ -206,9 +235,29 @@ bool DriveProcedures::handle(DriveSimulator &drive, const QString &key, bool bar
                              const QString &argument, qint64 nowMs, QByteArray *body)
 {
     const QString procedure = procedureOf(key, bare, argument);
+    if (procedure == QLatin1String("?")) {
+        *body = "?";
+        return true;
+    }
+    if (procedure == QLatin1String("PZ")) {
+        bool ok = false;
+        const quint32 v = argument.toUInt(&ok, 16);
+        if (!ok || argument.size() > 8) {
+            *body = "?";
+            return true;
+        }
+        if (!running_.isEmpty()) {
+            *body = "?";   // one procedure at a time
+            return true;
+        }
+        pendingPosition_ = qint32(v);
+        *body = start(drive, procedure, nowMs);
+        return true;
+    }
     if (!procedure.isEmpty()) {
         // A procedure command takes no argument of its own.
-        const bool plain = procedure == quorra::phasingCommand() || procedure == QLatin1String("CP2") || bare;
+        const bool plain = procedure == quorra::phasingCommand() || procedure == QLatin1String("CP2")
+            || procedure.startsWith(QLatin1String("RL")) || bare;
         *body = plain ? start(drive, procedure, nowMs) : QByteArray("?");
         return true;
     }

@@ -13,6 +13,11 @@
 // ("SS" bit 7) only while "MS" bit 8 is set; losing ENABLE switches it off. "MS1" and
 // "MS0" switch control by the PC on and off ("SS" bit 6 and "MS" bit 6, software control).
 // "RZ" clears "ER" and "EX". Finish hooks see every procedure that ends.
+//
+// The absolute encoder: "RL" + the reset guard puts its position at 0, "RL" + the centre
+// guard at half its range ("NR" revolutions of 4 x "RX" counts), and "PZ" + a value stores
+// the value in "PZ" (the position of the initialisation), each a procedure of its own busy
+// bit; "RL" with any other argument is refused.
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -54,6 +59,11 @@ public:
     // The procedure running ("" when none) and the commands started so far.
     QString running() const { return running_; }
     QStringList started() const { return started_; }
+    // The simulated absolute encoder's position, in counts.
+    qint64 absolutePosition() const { return absolutePosition_; }
+    void setAbsolutePosition(qint64 position) { absolutePosition_ = position; }
+    // The encoder's range in counts: "NR" x 4 x "RX".
+    static qint64 absoluteRange(const DriveSimulator &drive);
 
     // Hardware inputs.
     void setEnableInput(DriveSimulator &drive, bool active);
@@ -92,6 +102,9 @@ private:
 
     bool enable_ = false;
     bool inhibit_ = false;
+
+    qint64 absolutePosition_ = 0;
+    qint32 pendingPosition_ = 0;   // the value of the "PZ" procedure running
 };
 
 } // namespace quorra::sim

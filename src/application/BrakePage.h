@@ -1,5 +1,6 @@
 #pragma once
-// The brake page: brake ON and OFF delays and the reaction to the ENABLE input and faults.
+// The brake page: brake ON and OFF delays and, on newer positioners of recent versions, the
+// reaction to the ENABLE input and to faults: switch off, or stop with a current limit.
 #include "application/PositionerPage.h"
 
 namespace quorra {
@@ -10,7 +11,12 @@ public:
     void fill() override;
 
 protected:
-    bool applies() const override;
+    void check(PageChecks &checks) override;
+    void write() override;
+
+private:
+    // A newer positioner whose version has the amplifier-disable reaction.
+    bool amplifierDisable() const;
 };
 
 } // namespace quorra

@@ -1,6 +1,7 @@
 #include "application/ScalingPage.h"
 
 #include "application/ApplicationUi.h"
+#include "application/PositionerAbsoluteEncoder.h"
 #include "application/PositionerApplication.h"
 #include "application/PositionerNumbers.h"
 #include "link/CommandLayer.h"
@@ -41,9 +42,7 @@ void ScalingPage::fill()
     fillAbsoluteEncoderDisplay();
 }
 
-// The display keeps its designed state (inactive rotary encoder) until its reads and states
-// are built.
-void ScalingPage::fillAbsoluteEncoderDisplay() {}
+void ScalingPage::fillAbsoluteEncoderDisplay() { fillPositionerEncoderDisplay(w); }
 
 void ScalingPage::check(PageChecks &checks)
 {

@@ -22,4 +22,19 @@ inline QString phasingCommand()
     return QStringLiteral("CA") + phasingCommandArgument();
 }
 
+// The absolute encoder's position is reset to 0 by "RL" followed by this four-digit guard, and
+// set at the centre of its range by "RL" followed by the other one. A bare "RL" reads the
+// encoder kind (0 to 2); the drive answers "?" to "RL" with any other argument.
+inline constexpr quint16 kAbsoluteResetArgument = 0xA50F;
+inline constexpr quint16 kAbsoluteCentreArgument = 0xA5F0;
+
+inline QString guardArgument(quint16 guard)
+{
+    return QStringLiteral("%1").arg(guard, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// The whole commands: "RLA50F" and "RLA5F0".
+inline QString absoluteResetCommand() { return QStringLiteral("RL") + guardArgument(kAbsoluteResetArgument); }
+inline QString absoluteCentreCommand() { return QStringLiteral("RL") + guardArgument(kAbsoluteCentreArgument); }
+
 } // namespace quorra

@@ -111,9 +111,9 @@ private slots:
         QTest::newRow("16-bit") << QByteArray("VL123") << "VL" << 0x123LL << QByteArray("VL:0123\r\n>");
         QTest::newRow("16-bit negative") << QByteArray("VLFFFE") << "VL" << -2LL << QByteArray("VL:FFFE\r\n>");
         QTest::newRow("16-bit unsigned") << QByteArray("SSFFFF") << "SS" << 65535LL << QByteArray("SS:FFFF\r\n>");
-        QTest::newRow("32-bit negative") << QByteArray("PZFFFFFFFE") << "PZ" << -2LL << QByteArray("PZ:FFFFFFFE\r\n>");
-        QTest::newRow("32-bit small") << QByteArray("PZ1") << "PZ" << 1LL << QByteArray("PZ:00000001\r\n>");
-        QTest::newRow("16-bit -1 into 32-bit word stays 65535") << QByteArray("PZFFFF") << "PZ" << 65535LL << QByteArray("PZ:0000FFFF\r\n>");
+        QTest::newRow("32-bit negative") << QByteArray("FPFFFFFFFE") << "FP" << -2LL << QByteArray("FP:FFFFFFFE\r\n>");
+        QTest::newRow("32-bit small") << QByteArray("FP1") << "FP" << 1LL << QByteArray("FP:00000001\r\n>");
+        QTest::newRow("16-bit -1 into 32-bit word stays 65535") << QByteArray("FPFFFF") << "FP" << 65535LL << QByteArray("FP:0000FFFF\r\n>");
         QTest::newRow("indexed") << QByteArray("KY2,2B") << "KY2" << 0x2BLL << QByteArray("KY2:002B\r\n>");
         QTest::newRow("TM with value 12, not TM1") << QByteArray("TM12") << "TM" << 0x12LL << QByteArray("TM:0012\r\n>");
         QTest::newRow("TM1 indexed") << QByteArray("TM1,12") << "TM1" << 0x12LL << QByteArray("TM1:00000012\r\n>");
@@ -602,6 +602,8 @@ private slots:
         QTest::newRow("CP2") << QByteArray("CP2") << QByteArray("PS:00000008\r\n>");
         QTest::newRow("SH") << QByteArray("SH") << QByteArray("PS:00000080\r\n>");
         QTest::newRow("phasing") << quorra::phasingCommand().toLatin1() << QByteArray("PS:00000100\r\n>");
+        QTest::newRow("absolute reset") << quorra::absoluteResetCommand().toLatin1() << QByteArray("PS:00000200\r\n>");
+        QTest::newRow("absolute centre") << quorra::absoluteCentreCommand().toLatin1() << QByteArray("PS:00000200\r\n>");
     }
     void procedureIsBusyForItsTime()
     {
@@ -675,6 +677,37 @@ private slots:
         QCOMPARE(ask(d, "CA11", 0), QByteArray("CA11\r\n>"));
         QCOMPARE(d.value(QStringLiteral("CA")), 0x11);
         QVERIFY(d.procedures().started().isEmpty());
+    }
+
+    void absolutePositionProcedures()
+    {
+        DriveSimulator d;
+        d.setValue(QStringLiteral("NR"), 16);
+        d.setValue(QStringLiteral("RX"), 1024);
+        d.procedures().setAllDurationsMs(50);
+        d.procedures().setAbsolutePosition(12345);
+        // The centre-set: half of 16 revolutions of 4 x 1024 counts, at the procedure's end.
+        QCOMPARE(ask(d, quorra::absoluteCentreCommand().toLatin1(), 0), quorra::absoluteCentreCommand().toLatin1() + "\r\n>");
+        QCOMPARE(d.procedures().absolutePosition(), 12345);
+        QCOMPARE(ask(d, "PS", 60), QByteArray("PS:00000000\r\n>"));
+        QCOMPARE(d.procedures().absolutePosition(), 32768);
+        QCOMPARE(ask(d, quorra::absoluteResetCommand().toLatin1(), 100), quorra::absoluteResetCommand().toLatin1() + "\r\n>");
+        QCOMPARE(ask(d, "PS", 200), QByteArray("PS:00000000\r\n>"));
+        QCOMPARE(d.procedures().absolutePosition(), 0);
+        // "PZ" + value stores the value when it ends; a bare "PZ" reads it.
+        QCOMPARE(ask(d, "PZFFFFFFF0", 300), QByteArray("PZFFFFFFF0\r\n>"));
+        QCOMPARE(ask(d, "PS", 300), QByteArray("PS:00000400\r\n>"));
+        QCOMPARE(ask(d, "PZ", 400), QByteArray("PZ:FFFFFFF0\r\n>"));
+        // A failed set stores nothing.
+        d.procedures().setBehaviour(QStringLiteral("PZ"), ProcedureBehaviour{10, true});
+        QCOMPARE(ask(d, "PZ5", 500), QByteArray("PZ5\r\n>"));
+        QCOMPARE(ask(d, "PS", 600), QByteArray("PS:00008000\r\n>"));
+        QCOMPARE(ask(d, "PZ", 600), QByteArray("PZ:FFFFFFF0\r\n>"));
+        // "RL" reads the encoder kind; with any other argument it is refused.
+        d.setValue(QStringLiteral("RL"), 1);
+        QCOMPARE(ask(d, "RL", 700), QByteArray("RL:00000001\r\n>"));
+        QCOMPARE(ask(d, "RL1", 700), QByteArray("RL1?\r\n>"));
+        QCOMPARE(d.value(QStringLiteral("RL")), 1);
     }
 
     void inputsPowerStageAndPcControl()

@@ -1,0 +1,133 @@
+#include "application/PositionerAbsoluteEncoder.h"
+
+#include "application/AbsoluteEncoder.h"
+#include "application/PositionerApplication.h"
+#include "application/PositionerNumbers.h"
+#include "application/PositionerPage.h"
+#include "link/CommandLayer.h"
+#include "link/DriveState.h"
+#include "link/NumericChecks.h"
+#include "link/ProcedureRunner.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/Numbers.h"
+
+namespace quorra {
+
+namespace {
+
+constexpr qint32 kAbsoluteEncoderOption = 0x8;   // "CA" bit 3
+// First software versions (VE And &HFFFF) with the absolute position initialisation and with
+// the centre-set of the absolute encoder.
+constexpr qint32 kAbsoluteInitialisationVersion = 0x2948;
+constexpr qint32 kCentreSetVersion = 0x2988;
+constexpr qint32 kAbsoluteMode = 0x1;   // "TI" bit 0
+
+AbsoluteEncoderDisplay displayOf(PositionerApplication &w)
+{
+    AbsoluteEncoderDisplay d;
+    d.position = w.Lbl_AbsolutePosition;
+    d.minimum = w.Lbl_AbsoluteMin;
+    d.centre = w.Lbl_AbsoluteCenter;
+    d.maximum = w.Lbl_AbsoluteMax;
+    d.travel = w.Lbl_AxisTravelRange;
+    d.travelLine = w.Lbl_AxisTravelRangeLine;
+    d.range = w.Lbl_AbsolutePosRange;
+    d.rangeLine = w.Lbl_AbsolutePosRangeLine;
+    d.units = w.Lbl_AbsolutePositionUnits;
+    d.reset = w.Cmd_AbsolutePosReset;
+    d.centreSet = w.Cmd_AbsolutePosCenterSet;
+    // The display's frame lies at 3120 twips from the top of the scaling page's layout.
+    d.frameTopTwips = 3120;
+    d.travelTop = 3360;
+    d.travelLineTop = 3480;
+    d.linearTravelTop = 3720;
+    d.linearTravelLineTop = 3840;
+    d.inactiveRangeText = QStringLiteral("Absolute position range         ");
+    return d;
+}
+
+// The display procedure: the state for the encoder and the feedback switch; the active rotary
+// state then takes the range text from the source.
+EncoderState showEncoder(PositionerApplication &w, bool feedbackOn, PositionerApplication::RangeSource source)
+{
+    const DriveState &s = drive();
+    const bool centreSet = s.Family2Type8 && (s.ParamVE & 0xFFFF) >= kCentreSetVersion;
+    const EncoderState state = encoderState(s, feedbackOn);
+    setEncoderState(displayOf(w), state, !encoderBlocked(s, feedbackOn), centreSet,
+                    QStringLiteral("Absolute position range"));
+    if (state == EncoderState::ActiveRotary)
+        w.AbsolutePositionRangeText(source);
+    return state;
+}
+
+} // namespace
+
+bool absoluteEncoderPositioner(const PositionerApplication &)
+{
+    const DriveState &s = drive();
+    return s.Family2Type8 && (s.ParamCA & kAbsoluteEncoderOption) && (s.ParamVE & 0xFFFF) >= kAbsoluteInitialisationVersion;
+}
+
+void fillPositionerEncoderDisplay(PositionerApplication &w)
+{
+    DriveState &s = drive();
+    if (!absoluteEncoderPositioner(w)) {
+        setEncoderState(displayOf(w), EncoderState::InactiveRotary, false, false, QString());
+        return;
+    }
+    ReadDriveValue(QStringLiteral("RL"), s.ParamRL, 0xFFFF);
+    ReadDriveValue(QStringLiteral("NR"), s.ParamNR, 0xFFFF);
+    ReadDriveValue(QStringLiteral("EF"), s.ParamEF, 0xFFFF);
+    if (s.ParamEF == 0)
+        s.ParamEF = 1;
+    showEncoder(w, s.ParamIF & 1, PositionerApplication::RangeSource::Image);
+}
+
+void positionerSecondSensorClicked(PositionerApplication &w)
+{
+    const DriveState &s = drive();
+    if (!absoluteEncoderPositioner(w) || !(rotaryEncoder(s) || linearEncoder(s)))
+        return;
+    if (showEncoder(w, w.EnableSecondSensorChk->isChecked(), PositionerApplication::RangeSource::Page)
+        == EncoderState::ActiveRotary)
+        w.Lbl_AbsolutePositionUnits->setText(w.Txt_PASSP_Unit->text());
+}
+
+void positionerAbsolutePositionSet(PositionerApplication &w)
+{
+    const QString confirmation =
+        QStringLiteral("This command sets the user reference position and must be executed\r\n"
+                       "inside the axis travel range for the initialisation of the absolute position.\r\n"
+                       "In the absolute mode, the homing procedure is no more necessary at the next  \r\n"
+                       "amplifier power up.");
+    if (!absoluteCommandStart(confirmation, QStringLiteral("Velastro  -  Software Information")))
+        return;
+    DriveState &s = drive();
+    const int d = s.ParamDY & 15;
+    const PositionRange range = positionRange(d);
+    const QString text = w.Txt_AbsolutePosSet->text();
+    if (!IsNumberInRange(text, range.minimum, range.maximum)) {
+        MsgBox(QStringLiteral("Absolute position value is not correct. It must be between ") + range.text,
+               MsgButtons::Ok, MsgIcon::Critical, kProgramTitle);
+        return;
+    }
+    s.ParamPZ = toPoints(leadingNumber(text), d);
+    // The image's mode follows the options; the drive's "TI" is read back below.
+    if (w.Opt_AbsoluteMode->isEnabled()) {
+        ReadDriveValue(QStringLiteral("TI"), s.ParamTI, 0xFFFF);
+        setBits(s.ParamTI, kAbsoluteMode, w.Opt_AbsoluteMode->isChecked());
+    }
+    WaitSeconds(1);
+    RunDriveProcedure(QStringLiteral("PZ") + hexDigits(s.ParamPZ), QStringLiteral("Absolute position set."), false,
+                      10, 20, true);
+    ReadDriveValue(QStringLiteral("TI"), s.ParamTI, 0xFFFF);
+    if (s.ParamTI & kAbsoluteMode)
+        w.Opt_AbsoluteMode->setChecked(true);
+    else
+        w.Opt_HomingMode->setChecked(true);
+    ReadDriveValue(QStringLiteral("PZ"), s.ParamPZ);
+    w.Txt_AbsolutePosSet->setText(scaledText(s.ParamPZ, d));
+}
+
+} // namespace quorra
