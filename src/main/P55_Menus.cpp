@@ -13,7 +13,7 @@
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
 #include "main/PositionerApplication.h"
-#include "main/SeqSetupFrame.h"
+#include "sequences/SeqSetupFrame.h"
 #include "main/TerminalFrame.h"
 #include "main/frmAbout.h"
 #include "platform/MessageBox.h"
