@@ -58,10 +58,11 @@ const char *const kHeadings[HeadingSets][kSequenceColumns] = {
 
 QFont fixedPitchFont(const QFont &base)
 {
-    QFont f(QStringLiteral("Terminal"));
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // "Terminal" where it exists, else the system's fixed-pitch font.
+    f.setFamilies({QStringLiteral("Terminal"), f.family()});
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
-    f = f.resolve(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     // Eight characters fit the narrower of the two columns.
     f.setPixelSize(qMax(8, QFontInfo(base).pixelSize() - 1));
     return f;

@@ -703,7 +703,7 @@ private slots:
     void sequenceEditorExitClosesIt()
     {
         SeqSetupFrame &w = SeqSetupFrame::instance();
-        QVERIFY(w.Lbl_Info->text().isEmpty());
+        QCOMPARE(w.Lbl_Info->text(), QStringLiteral("No drive connected"));
         w.mnuFile2Exit->trigger();
         QVERIFY(!SeqSetupFrame::isLoaded());
     }
