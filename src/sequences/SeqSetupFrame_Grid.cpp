@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -35,7 +36,7 @@ struct Column {
 };
 // Column 0 (the row numbers), then display columns 1-14.
 constexpr Column kColumns[kSequenceColumns + 1] = {
-    {120, 240, false, false}, {360, 615, true, false},   {1080, 975, true, false}, {2160, 735, true, false},
+    {120, 225, false, false}, {360, 615, true, false},   {1080, 975, true, false}, {2160, 735, true, false},
     {3000, 495, true, false}, {3600, 495, true, false},  {4200, 495, true, false}, {4920, 975, false, true},
     {5880, 735, false, false}, {6480, 495, true, false}, {7080, 615, true, false}, {7920, 375, true, false},
     {8400, 615, true, false}, {9240, 855, false, true},  {10200, 375, false, false},
@@ -56,6 +57,24 @@ const char *const kHeadings[HeadingSets][kSequenceColumns] = {
      "Count", "Cond. jump", "", "Start cond 87654321", "Stop"},
 };
 
+// The grid's font: narrow enough that the widest position ("-2147483.648") fits its column,
+// as the columns were drawn for the original's small window font.
+QFont gridFont(const QFont &base)
+{
+    QFont f = base;
+    for (const char *family : {"MS Sans Serif", "Arial Narrow", "Liberation Sans Narrow", "Nimbus Sans Narrow"}) {
+        if (QFontDatabase::hasFamily(QLatin1String(family))) {
+            f.setFamily(QLatin1String(family));
+            break;
+        }
+    }
+    int size = qMin(11, QFontInfo(base).pixelSize());
+    f.setPixelSize(size);
+    while (size > 8 && QFontMetrics(f).horizontalAdvance(QStringLiteral("-2147483.648")) > 975 / 15 - 2)
+        f.setPixelSize(--size);
+    return f;
+}
+
 QFont fixedPitchFont(const QFont &base)
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -73,7 +92,8 @@ QFont fixedPitchFont(const QFont &base)
 void SeqSetupFrame::buildGrid()
 {
     Picture1->setPalette(palette());
-    const QFont fixed = fixedPitchFont(font());
+    Picture1->setFont(gridFont(font()));
+    const QFont fixed = fixedPitchFont(Picture1->font());
 
     Lbl_SeqEnCours = new QLabel(Picture1);
     Lbl_SeqEnCours->setObjectName(QStringLiteral("Lbl_SeqEnCours"));
@@ -97,6 +117,16 @@ void SeqSetupFrame::buildGrid()
 
     for (int c = 0; c <= kSequenceColumns; ++c) {
         QLabel *h = makeLabel(QStringLiteral("Lbl_Legende_%1").arg(c), c, px(kHeadingTop), px(kHeadingHeight));
+        // A heading may use the gap beside its column: a right-aligned one up to the column
+        // before it, a left-aligned one up to the column after it.
+        const Column &col = kColumns[c];
+        if (col.right && c > 0) {
+            const int left = kColumns[c - 1].left + kColumns[c - 1].width;
+            h->setGeometry(px(left), h->y(), px(col.left + col.width) - px(left), h->height());
+        } else if (!col.right) {
+            const int right = c < kSequenceColumns ? kColumns[c + 1].left : kHighlightWidth;
+            h->setFixedWidth(px(right - col.left));
+        }
         h->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
         h->setAlignment((kColumns[c].right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom);
         h->setWordWrap(true);
