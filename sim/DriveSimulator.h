@@ -6,6 +6,7 @@
 #include "DriveProcedures.h"
 #include "DriveProfile.h"
 #include "DriveWordSpec.h"
+#include "SequenceStore.h"
 #include "SimFaults.h"
 
 #include <QByteArray>
@@ -89,6 +90,12 @@ public:
     void setInhibitInput(bool active) { procedures_.setInhibitInput(*this, active); }
     void setRunInput(bool active) { procedures_.setRunInput(*this, active); }
 
+    // --- sequences ----------------------------------------------------------------------------
+    // The 128 motion sequences of a positioner ("RD", "WR", "XC" to "XZ"); kept by
+    // setProfile and resetWords.
+    SequenceStore &sequences() { return sequences_; }
+    const SequenceStore &sequences() const { return sequences_; }
+
     // --- faults -----------------------------------------------------------------------------
     SimFaults &faults() { return faults_; }
     const SimFaults &faults() const { return faults_; }
@@ -131,6 +138,7 @@ private:
     QHash<QString, CommandHandler> commandHandlers_;
     SimFaults faults_;
     DriveProcedures procedures_;
+    SequenceStore sequences_;
 
     QString lineSettings_;
     int baud_ = 19200;

@@ -34,6 +34,7 @@ SeqSetupFrame::SeqSetupFrame()
     setPalette(pal);
     setAutoFillBackground(true);
     buildGrid();
+    buildPanel();
 
     connect(VS_SeqNumber, &QScrollBar::valueChanged, this, [this] {
         Handler guard(this);
@@ -50,6 +51,9 @@ SeqSetupFrame::SeqSetupFrame()
     onMenu(mnuEditDelete, &SeqSetupFrame::mnuEditDelete_Click);
     onMenu(mnuEditDeleteAll, &SeqSetupFrame::mnuEditDeleteAll_Click);
     onMenu(mnuFile2Exit, &SeqSetupFrame::mnuFile2Exit_Click);
+    onMenu(mnuTransferLoad, &SeqSetupFrame::mnuTransferLoad_Click);
+    onMenu(mnuTransferSend, &SeqSetupFrame::mnuTransferSend_Click);
+    onMenu(mnuCompare, &SeqSetupFrame::mnuCompare_Click);
 }
 
 void SeqSetupFrame::Form_Load()
@@ -103,11 +107,6 @@ void SeqSetupFrame::Form_Load()
 }
 
 void SeqSetupFrame::hideNoDriveInfo() { Lbl_Info->setVisible(false); }
-
-void SeqSetupFrame::ShowSequenceInEditPanel()
-{
-    // The edit panel fills its fields from the selected row here.
-}
 
 void SeqSetupFrame::DecodeSequenceTable(bool forFile)
 {

@@ -62,7 +62,7 @@ public:
     void SetColumnHeadings();
     // Blanks the cells and collapses the edit panel.
     void ClearSequenceGrid();
-    // Fills the edit panel from the selected row (the panel's own work).
+    // Fills the edit panel from the selected row of the grid.
     void ShowSequenceInEditPanel();
 
     // The first sequence on the grid.
@@ -85,6 +85,22 @@ public:
     // "Exit" of the File menu: closes the window.
     void mnuFile2Exit_Click();
 
+    // ---- the edit panel ------------------------------------------------------------------
+    // Lays the panel out for the movement type now selected (also for none).
+    void Cb_MovType_Click();
+    void Cmd_Cancel_Click();
+    // Ok: checks the fields of the type, stores them into the display, encodes, refreshes.
+    void Cmd_Validate_Click();
+    // One step of a cell's cycle.
+    void Lbl_OutputVal_Click(int index);
+    void Lbl_StartCondVal_Click(int index);
+    void Chk_Stop_Click();
+
+    // ---- transfer ------------------------------------------------------------------------
+    void mnuTransferLoad_Click();
+    void mnuTransferSend_Click();
+    void mnuCompare_Click();
+
     // ---- controls of the grid (children of Picture1) ---------------------------------------
     std::array<QLabel *, kSequenceColumns + 1> Lbl_Legende{};    // headings 0-14
     std::array<QLabel *, kRows> Lbl_SeqNum{};                     // row numbers
@@ -93,11 +109,20 @@ public:
     QLabel *Lbl_SeqEnCours = nullptr;    // the highlight behind the selected row
     QFrame *Line1 = nullptr;
 
+    // ---- cells of the edit panel: index 0 stands for output (input) 8 -------------------
+    std::array<QLabel *, 8> Lbl_OutputVal{};
+    std::array<QLabel *, 8> Lbl_StartCondVal{};
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildGrid();
+    void buildPanel();
+    // Selects a movement type (-1: none) and lays the panel out, also when it was selected.
+    void selectMovementType(int index);
+    // Menus, grid and panel while a transfer runs.
+    void setTransferRunning(bool running);
     // Edit panel height in twips; the window's height follows it.
     void setEditPanelHeight(int twips);
     void collapseEditPanel();

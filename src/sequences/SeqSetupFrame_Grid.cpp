@@ -92,7 +92,8 @@ QFont fixedPitchFont(const QFont &base)
 void SeqSetupFrame::buildGrid()
 {
     Picture1->setPalette(palette());
-    Picture1->setFont(gridFont(font()));
+    // The whole window takes the narrow font its geometry was drawn for.
+    setFont(gridFont(font()));
     const QFont fixed = fixedPitchFont(Picture1->font());
 
     Lbl_SeqEnCours = new QLabel(Picture1);
@@ -166,6 +167,16 @@ bool SeqSetupFrame::eventFilter(QObject *watched, QEvent *event)
                 return true;
             }
         }
+        for (int i = 0; i < 8; ++i) {
+            if (watched == Lbl_OutputVal[i] || watched == Lbl_StartCondVal[i]) {
+                Handler guard(this);
+                if (watched == Lbl_OutputVal[i])
+                    Lbl_OutputVal_Click(i);
+                else
+                    Lbl_StartCondVal_Click(i);
+                return true;
+            }
+        }
     }
     return QuorraForm::eventFilter(watched, event);
 }
@@ -226,7 +237,7 @@ void SeqSetupFrame::RefreshSequenceGrid()
         for (int c = 1; c <= kSequenceColumns; ++c)
             Lbl_champ[c][i]->clear();
         collapseEditPanel();
-        Cb_MovType->setCurrentIndex(-1);
+        selectMovementType(-1);
         if (inTable)
             Cb_OutputTrig->setCurrentIndex(4);   // "End"
     }

@@ -271,7 +271,13 @@ private slots:
             QCOMPARE(w.Lbl_champ[1][i]->text(), QStringLiteral("Absol."));
         for (int i = 5; i < 10; ++i)
             QCOMPARE(rowTexts(w, i), QStringList(kSequenceColumns, QString()));
+        // The selected sequence's own type decides the panel's height.
+        QCOMPARE(w.FrmSeqEdit->height(), 3435 / 15);
+        click(w.Lbl_champ[3][7]);
+        QCOMPARE(st().SelectedSequence, qint16(102));
+        QCOMPARE(rowNumbers(w), numbersFrom(95, 10));
         QCOMPARE(w.FrmSeqEdit->height(), 1155 / 15);
+        QVERIFY(!w.Cmd_Validate->isEnabled());
     }
 
     void undefinedRowSetsTheTriggerToEnd()

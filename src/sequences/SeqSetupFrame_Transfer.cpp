@@ -1,0 +1,210 @@
+// The sequence table to and from the drive, and the compare with the drive: one command per
+// field, in the drive's field order.
+#include "sequences/SeqSetupFrame.h"
+
+#include "link/CommandLayer.h"
+#include "link/DriveState.h"
+#include "link/LinkUi.h"
+#include "platform/MessageBox.h"
+#include "platform/Numbers.h"
+
+namespace quorra {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Velastro");
+const QString kNoLink = QStringLiteral("Communication is not OK. Please, try to establish it.");
+
+bool scaledSpeedDrive()
+{
+    const DriveState &s = drive();
+    return s.DriveIsPositioner && (s.ParamHW & 0x01000000);
+}
+
+// The twelve fields after "XC", in the drive's order, each with its mnemonic.
+void readFields(SequenceRecord &r)
+{
+    auto read16 = [](const char *mnemonic, auto &field) {
+        qint16 v = qint16(field);
+        ReadDriveValue(QLatin1String(mnemonic), v, 0xFFFF);
+        field = static_cast<std::remove_reference_t<decltype(field)>>(v);
+    };
+    ReadDriveValue(QStringLiteral("XP"), r.Position, 0xFFFFFFFF);
+    read16(scaledSpeedDrive() ? "XV" : "XS", r.Speed);
+    read16("XA", r.Accel);
+    read16("XD", r.Decel);
+    read16("XT", r.Time);
+    read16("XN", r.NextSeq);
+    read16("XI", r.Counter);
+    read16("XL", r.CounterLnk);
+    read16("XF", r.StartCond);
+    read16("XO", r.Outputs);
+    ReadDriveValue(QStringLiteral("XQ"), r.OutputPos, 0xFFFFFFFF);
+    read16("XZ", r.TorqueSet);
+}
+
+void readControl(SequenceRecord &r)
+{
+    qint16 v = qint16(r.Control);
+    ReadDriveValue(QStringLiteral("XC"), v, 0xFFFF);
+    r.Control = quint16(v);
+}
+
+// The command text: the mnemonic followed by the value at its field's width.
+template <typename T>
+void sendField(const char *mnemonic, T value)
+{
+    SendDriveCommand(QLatin1String(mnemonic) + hexDigits(value));
+}
+
+bool sameOnTheWire(const SequenceRecord &a, const SequenceRecord &b)
+{
+    return a.Control == b.Control && a.Position == b.Position && a.Speed == b.Speed && a.Accel == b.Accel &&
+           a.Decel == b.Decel && a.Time == b.Time && a.NextSeq == b.NextSeq && a.Counter == b.Counter &&
+           a.CounterLnk == b.CounterLnk && a.StartCond == b.StartCond && a.Outputs == b.Outputs &&
+           a.OutputPos == b.OutputPos && a.TorqueSet == b.TorqueSet;
+}
+
+} // namespace
+
+void SeqSetupFrame::setTransferRunning(bool running)
+{
+    // While a transfer runs nothing may edit or reload the table, nor start another one.
+    menuBar->setEnabled(!running);
+    Picture1->setEnabled(!running);
+    VS_SeqNumber->setEnabled(!running);
+    FrmSeqEdit->setEnabled(!running);
+    linkUi().setActiveWindowBusyPointer(running);
+}
+
+void SeqSetupFrame::mnuTransferLoad_Click()
+{
+    State &st = state();
+    if (!drive().DriveConnected) {
+        MsgBox(kNoLink, MsgButtons::Ok, MsgIcon::Critical, kTitle);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Load sequences from drive EEPROM ?"), MsgButtons::YesNo, MsgIcon::Exclamation) != MsgYes)
+        return;
+    setTransferRunning(true);
+    ProgressBarSaveSeq->setMaximum(st.SequenceCount);
+    ProgressBarSaveSeq->setVisible(true);
+    linkUi().setPollTimerEnabled(false);
+    for (int n = 0; n < st.SequenceCount; ++n) {
+        ProgressBarSaveSeq->setValue(n);
+        ProgressBarSaveSeq->repaint();
+        SendDriveCommandHex(QStringLiteral("RD"), qint32(n));
+        SequenceRecord &r = st.SequenceTable[n];
+        readControl(r);
+        if (r.Control & SequenceRecord::Defined)
+            readFields(r);
+    }
+    linkUi().setPollTimerEnabled(true);
+    ProgressBarSaveSeq->setVisible(false);
+    setTransferRunning(false);
+    DecodeSequenceTable(false);
+    RefreshSequenceGrid();
+}
+
+void SeqSetupFrame::mnuTransferSend_Click()
+{
+    State &st = state();
+    const DriveState &s = drive();
+    if (!s.DriveConnected) {
+        MsgBox(kNoLink, MsgButtons::Ok, MsgIcon::Critical, kTitle);
+        return;
+    }
+    Cmd_Validate_Click();
+    if (st.SpeedLimitError)
+        return;
+    if (!(s.ParamHW & 0x01000000)) {
+        for (int n = 0; n < st.SequenceCount; ++n) {
+            const SequenceRecord &r = st.SequenceTable[n];
+            if ((r.Control & SequenceRecord::Defined) &&
+                !(r.Control & (SequenceRecord::SpeedMove | SequenceRecord::GearingBit)) && r.Speed > s.MaxSpeedRpm) {
+                MsgBox(QStringLiteral("The speed value for the sequence ") + QString::number(n) +
+                           QStringLiteral(" is greater than maximum speed value\nTransfer aborted"),
+                       MsgButtons::Ok, MsgIcon::Critical, kTitle);
+                return;
+            }
+        }
+    }
+    ReadDriveValue(QStringLiteral("IO"), drive().ParamIO, 0xFFFFFFFF);
+    if (drive().ParamIO & 0x100) {
+        MsgBox(QStringLiteral("Sequence execution must first be stopped."), MsgButtons::Ok, MsgIcon::Critical);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Save sequences to drive EEPROM ?"), MsgButtons::YesNo, MsgIcon::Exclamation) != MsgYes)
+        return;
+
+    ProgressBarSaveSeq->setMaximum(st.SequenceCount);
+    ProgressBarSaveSeq->setVisible(true);
+    setTransferRunning(true);
+    linkUi().setPollTimerEnabled(false);
+    EncodeSequenceTable(false);
+    if (!st.SpeedLimitError) {
+        const char *speedMnemonic = scaledSpeedDrive() ? "XV" : "XS";
+        for (int n = 0; n < st.SequenceCount; ++n) {
+            ProgressBarSaveSeq->setValue(n);
+            ProgressBarSaveSeq->repaint();
+            const SequenceRecord &r = st.SequenceTable[n];
+            sendField("XC", r.Control);
+            if (r.Control & SequenceRecord::Defined) {
+                sendField("XP", r.Position);
+                sendField(speedMnemonic, r.Speed);
+                sendField("XA", r.Accel);
+                sendField("XD", r.Decel);
+                sendField("XT", r.Time);
+                sendField("XN", r.NextSeq);
+                sendField("XI", r.Counter);
+                sendField("XL", r.CounterLnk);
+                sendField("XF", r.StartCond);
+                sendField("XO", r.Outputs);
+                sendField("XQ", r.OutputPos);
+                sendField("XZ", r.TorqueSet);
+            }
+            sendField("WR", qint32(n));
+        }
+        sendField("WR", qint32(kSequenceSlots));
+    }
+    ProgressBarSaveSeq->setVisible(false);
+    setTransferRunning(false);
+    linkUi().setPollTimerEnabled(true);
+}
+
+void SeqSetupFrame::mnuCompare_Click()
+{
+    const State &st = state();
+    if (!drive().DriveConnected) {
+        MsgBox(kNoLink, MsgButtons::Ok, MsgIcon::Critical, kTitle);
+        return;
+    }
+    setTransferRunning(true);
+    SequenceRecordTable driveTable{};
+    int different = -1;
+    for (int n = 0; n < st.SequenceCount && different < 0; ++n) {
+        SendDriveCommandHex(QStringLiteral("RD"), qint32(n));
+        SequenceRecord &d = driveTable[n];
+        const SequenceRecord &e = st.SequenceTable[n];
+        readControl(d);
+        const bool driveDefined = d.Control & SequenceRecord::Defined;
+        if (driveDefined && e.Control != 0) {
+            readFields(d);
+            if (!sameOnTheWire(d, e))
+                different = n;
+        } else if (driveDefined != bool(e.Control & SequenceRecord::Defined)) {
+            different = n;
+        }
+        repaint();
+    }
+    setTransferRunning(false);
+    if (different >= 0)
+        MsgBox(QStringLiteral("Drive sequences and editor sequences are\ndifferent from sequence number ") +
+                   QString::number(different),
+               MsgButtons::Ok, MsgIcon::Information, kTitle);
+    else
+        MsgBox(QStringLiteral("Drive sequences and editor\nsequences are identical"), MsgButtons::Ok,
+               MsgIcon::Information, kTitle);
+}
+
+} // namespace quorra
