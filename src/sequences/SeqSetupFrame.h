@@ -7,7 +7,7 @@
 // and the selection live in state(), which outlives the window: closing it keeps the table,
 // and every opening puts the selection back on sequence 0 and reads the drive's position
 // scaling again.
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "sequences/SequenceCodec.h"
 #include "sequences/SequenceDisplay.h"
 #include "sequences/SequenceRecord.h"

@@ -11,7 +11,7 @@
 // function: _Load (loading and layout), _Refresh (refresh), _Gains (the gain rows), _Motor
 // (the motor list, showing a motor), _MotorPage (clearing, locking and laying out the motor
 // page, new motor), _Limits (the current-range lists).
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "motors/MotorRecord.h"
 #include "motors/UserMotorRecord.h"
 #include "setup/ui_ParSetupFrmOpt.h"
@@ -153,6 +153,9 @@ public:
     bool MotorConsistensy();
     void MotorReset(bool &eraseDriveMotor);
     void MotorResetHC();
+    // The status poll: the setting frames, Ok and the cogging switch follow whether the motor
+    // runs (the motor parameters stay as they are during the wizard and a new-motor entry).
+    void lockWhileRunning(bool running);
     void MParamLock(bool &yesNo);
     void MParamEnable(bool &yesNo);
     void LockMotorListFields(bool &lock);

@@ -1,9 +1,10 @@
 #pragma once
 // What the sequence tests share: the editor opened on a simulated positioner over the link
-// fixture, and a window double that records the poll timer and the busy pointer.
+// fixture, and the recording window double set up as the main window meets the editor.
 #include "link/DriveState.h"
 #include "link/LinkUi.h"
 #include "sequences/SeqSetupFrame.h"
+#include "support/RecordingLinkUi.h"
 #include "support/SimLinkFixture.h"
 
 #include <QCoreApplication>
@@ -11,22 +12,17 @@
 
 namespace quorra::test {
 
-// The main window as the sequence editor sees it.
-class SequenceUi : public LinkUi {
-public:
-    QList<bool> poll;   // every setPollTimerEnabled
-    QList<bool> busy;   // every setActiveWindowBusyPointer
-    int disconnects = 0;
-    void setPollTimerEnabled(bool on) override { poll << on; }
-    void setActiveWindowBusyPointer(bool on) override { busy << on; }
-    // As the main window does on a positioner: the link goes and the editor with it.
-    void DriveDisconnect() override
-    {
-        ++disconnects;
+// The main window's disconnection as the editor meets it on a positioner: the link goes and the
+// editor with it.
+inline RecordingLinkUi *sequenceUi()
+{
+    auto *ui = new RecordingLinkUi;
+    ui->onDisconnect = [] {
         drive().DriveConnected = false;
         SeqSetupFrame::unload();
-    }
-};
+    };
+    return ui;
+}
 
 inline void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -44,10 +40,8 @@ inline SeqSetupFrame &openOnPositioner(SimLinkFixture &link, qint32 hw = 0)
     w.show();
     link.sim()->clearReceived();
     link.boxes()->clear();
-    if (auto *ui = dynamic_cast<SequenceUi *>(&linkUi())) {
-        ui->poll.clear();
-        ui->busy.clear();
-    }
+    if (auto *ui = dynamic_cast<RecordingLinkUi *>(&linkUi()))
+        ui->clear();
     return w;
 }
 

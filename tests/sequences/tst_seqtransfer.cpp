@@ -43,16 +43,8 @@ SequenceRecord busyRecord(int n)
     return r;
 }
 
-QStringList sendLines(const SequenceRecord &r, int n, const char *speed = "XS")
-{
-    auto h16 = [](qint16 v) { return QString::number(quint16(v), 16).toUpper(); };
-    auto h32 = [](qint32 v) { return QString::number(quint32(v), 16).toUpper(); };
-    return {"XC" + h16(qint16(r.Control)), "XP" + h32(r.Position), QLatin1String(speed) + h16(r.Speed),
-            "XA" + h16(r.Accel), "XD" + h16(r.Decel), "XT" + h16(r.Time), "XN" + h16(r.NextSeq),
-            "XI" + h16(r.Counter), "XL" + h16(r.CounterLnk), "XF" + h16(qint16(r.StartCond)),
-            "XO" + h16(qint16(r.Outputs)), "XQ" + h32(r.OutputPos), "XZ" + h16(r.TorqueSet),
-            "WR" + QString::number(n, 16).toUpper()};
-}
+const QStringList kPollStopAndStart = {"setPollTimerEnabled false", "setPollTimerEnabled true"};
+const QStringList kBusyOnAndOff = {"setActiveWindowBusyPointer true", "setActiveWindowBusyPointer false"};
 
 } // namespace
 
@@ -60,7 +52,7 @@ class TstSeqTransfer : public QObject {
     Q_OBJECT
 
     SimLinkFixture link_;
-    SequenceUi *ui_ = nullptr;
+    RecordingLinkUi *ui_ = nullptr;
 
     MsgBoxRecorder &boxes() { return *link_.boxes(); }
     sim::DriveSimulator &sim() { return *link_.sim(); }
@@ -85,7 +77,7 @@ class TstSeqTransfer : public QObject {
 private slots:
     void init()
     {
-        ui_ = new SequenceUi;
+        ui_ = sequenceUi();
         link_.setUp(ui_);
         SeqSetupFrame::resetState();
     }
@@ -126,8 +118,8 @@ private slots:
         QCOMPARE(q.buttons, MsgButtons::YesNo);
         QCOMPARE(q.icon, MsgIcon::Exclamation);
         QCOMPARE(q.title, kProgramTitle);
-        QCOMPARE(ui_->poll, (QList<bool>{false, true}));
-        QCOMPARE(ui_->busy, (QList<bool>{true, false}));
+        QCOMPARE(ui_->calls(QStringLiteral("setPollTimerEnabled")), kPollStopAndStart);
+        QCOMPARE(ui_->calls(QStringLiteral("setActiveWindowBusyPointer")), kBusyOnAndOff);
         QCOMPARE(enabledDuring, (QList<bool>{false, false, false, false, true}));
         QVERIFY(w.menuBar->isEnabled() && w.FrmSeqEdit->isEnabled() && !w.ProgressBarSaveSeq->isVisible());
     }
@@ -144,6 +136,7 @@ private slots:
         const int at = int(wire.indexOf(QStringLiteral("WR4"))) + 1;
         QCOMPARE(wire.mid(at, 14), (QStringList{"XC1", "XP5DC", "XS3E8", "XA64", "XDC8", "XT0", "XNFFFF", "XIFFFF",
                                                 "XLFFFF", "XF0", "XOFF00", "XQ0", "XZ0", "WR5"}));
+        QCOMPARE(boxes().texts(), QStringList{"Save sequences to drive EEPROM ?"});
         QCOMPARE(sim().sequences().value(5, QStringLiteral("XP")), qint64(1500));
         QCOMPARE(sim().sequences().value(5, QStringLiteral("XN")), qint64(-1));
     }
@@ -190,7 +183,7 @@ private slots:
         QCOMPARE(boxes().boxes.first().icon, MsgIcon::Critical);
         QCOMPARE(boxes().boxes.first().title, kProgramTitle);
         QCOMPARE(link_.wire(), QStringList{"IO"});
-        QVERIFY(ui_->poll.isEmpty());
+        QVERIFY(ui_->calls(QStringLiteral("setPollTimerEnabled")).isEmpty());
     }
 
     void noDriveRefusesAllThree()
@@ -236,7 +229,7 @@ private slots:
         QCOMPARE(st().SequenceTable[2], expected);
         QCOMPARE(st().SequenceTable[3].Control, quint16(0));
         QCOMPARE(st().SequenceTable[3].Position, 77);
-        QCOMPARE(ui_->poll, (QList<bool>{false, true}));
+        QCOMPARE(ui_->calls(QStringLiteral("setPollTimerEnabled")), kPollStopAndStart);
         QCOMPARE(w.Lbl_champ[1][2]->text(), QStringLiteral("Absol."));   // decoded and shown
         QCOMPARE(w.Lbl_champ[2][2]->text(), QStringLiteral("-1"));
     }
@@ -246,8 +239,9 @@ private slots:
         SeqSetupFrame &w = openOnPositioner(link_);
         boxes().answers = {MsgNo};
         w.mnuTransferLoad->trigger();
+        QCOMPARE(boxes().texts(), QStringList{"Load sequences from drive EEPROM ?"});
         QVERIFY(link_.wire().isEmpty());
-        QVERIFY(ui_->poll.isEmpty());
+        QVERIFY(ui_->calls(QStringLiteral("setPollTimerEnabled")).isEmpty());
     }
 
     void sentTableLoadsAndComparesIdentical()
@@ -263,12 +257,12 @@ private slots:
         for (int n = 0; n < kSequenceSlots; ++n)
             QVERIFY2(st().SequenceTable[n] == table[n], qPrintable(QString::number(n)));
         boxes().clear();
-        ui_->poll.clear();
+        ui_->clear();
         w.mnuCompare->trigger();
         QCOMPARE(boxes().texts(), QStringList{"Drive sequences and editor\nsequences are identical"});
         QCOMPARE(boxes().boxes.first().icon, MsgIcon::Information);
         QCOMPARE(boxes().boxes.first().title, QStringLiteral("Velastro"));
-        QVERIFY(ui_->poll.isEmpty());   // the compare leaves the poll running
+        QVERIFY(ui_->calls(QStringLiteral("setPollTimerEnabled")).isEmpty());   // the compare leaves the poll running
 
         sim().sequences().setValue(77, QStringLiteral("XA"), 1);
         boxes().clear();
@@ -303,6 +297,8 @@ private slots:
         w.mnuCompare->trigger();
         QCOMPARE(link_.wire().size(), 20);
         QCOMPARE(link_.wire().at(18), QStringLiteral("RD9"));
+        QCOMPARE(boxes().texts(), (QStringList{"Save sequences to drive EEPROM ?", "Load sequences from drive EEPROM ?",
+                                               "Drive sequences and editor\nsequences are identical"}));
     }
 
     void driveFallingSilentEndsTheSendWithOneBox()
@@ -319,15 +315,15 @@ private slots:
         w->mnuTransferSend->trigger();
         QCOMPARE(boxes().boxes.size(), 2);
         QVERIFY(boxes().boxes.last().text.startsWith(QLatin1String("Communication error...")));
-        QCOMPARE(ui_->disconnects, 1);
+        QCOMPARE(ui_->count(QStringLiteral("DriveDisconnect")), 1);
         const QStringList wire = link_.wire();
         const int at = int(wire.indexOf(QStringLiteral("WR27")));
         QVERIFY(at > 0);
         // Only the retries of the command that found the drive silent; nothing after it.
         for (const QString &line : wire.mid(at + 1))
             QCOMPARE(line, QStringLiteral("XC0"));
-        QCOMPARE(ui_->poll, (QList<bool>{false, true}));
-        QCOMPARE(ui_->busy, (QList<bool>{true, false}));
+        QCOMPARE(ui_->calls(QStringLiteral("setPollTimerEnabled")), kPollStopAndStart);
+        QCOMPARE(ui_->calls(QStringLiteral("setActiveWindowBusyPointer")), kBusyOnAndOff);
         QVERIFY(w->menuBar->isEnabled());
         QVERIFY(!w->ProgressBarSaveSeq->isVisible());
         QVERIFY(!SeqSetupFrame::isLoaded());   // the disconnection closed the editor
