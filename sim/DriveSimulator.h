@@ -114,6 +114,8 @@ public:
     static QByteArray valueText(qint64 value, int width);
     // The rate of a "BD" argument (hexadecimal) when it is one the drive supports, else 0.
     static int baudFromCode(const QString &code);
+    // Hexadecimal digits only (either case), at most `maxDigits` significant ones.
+    static bool parseHex(const QString &text, int maxDigits, quint32 *value);
 
 private:
     struct Word {
@@ -131,7 +133,6 @@ private:
     QByteArray readWord(const QString &key) const;
     QByteArray writeWord(const QString &key, const QString &argument);
     void queue(const QByteArray &bytes, qint64 nowMs);
-    static bool parseHex(const QString &text, int maxDigits, quint32 *value);
 
     DriveProfile profile_;
     QHash<QString, Word> words_;

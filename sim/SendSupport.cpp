@@ -10,27 +10,6 @@ namespace {
 
 constexpr quint32 kPowerStageBit = 0x80;   // "SS": power stage on
 
-// Hexadecimal digits only, at most `maxDigits` significant ones.
-bool parseHex(const QString &text, int maxDigits, quint32 *value)
-{
-    if (text.isEmpty())
-        return false;
-    quint64 v = 0;
-    int significant = 0;
-    for (QChar ch : text) {
-        const int d = QStringLiteral("0123456789ABCDEF").indexOf(ch.toUpper());
-        if (d < 0)
-            return false;
-        if (significant > 0 || d != 0)
-            ++significant;
-        if (significant > maxDigits)
-            return false;
-        v = (v << 4) | quint64(d);
-    }
-    *value = quint32(v);
-    return true;
-}
-
 void setBit(DriveSimulator &sim, const QString &word, quint32 bit, bool on)
 {
     const quint32 v = quint32(sim.value(word));
@@ -46,7 +25,7 @@ void acceptWord(DriveSimulator &sim, const QString &mnemonic)
         if (arg.isEmpty())
             return DriveSimulator::valueText(d->value(mnemonic), row.width);
         quint32 v = 0;
-        if (!parseHex(arg, row.width / 4, &v))
+        if (!DriveSimulator::parseHex(arg, row.width / 4, &v))
             return "?";
         d->setValue(mnemonic, v);
         return "";
@@ -94,7 +73,7 @@ void installSendSupport(DriveSimulator &sim)
 
     sim.addCommand(QStringLiteral("HS"), [d](const QString &arg) -> QByteArray {
         quint32 v = 0;
-        if (!parseHex(arg, 4, &v))
+        if (!DriveSimulator::parseHex(arg, 4, &v))
             return "?";
         const quint32 channel = v >> 8;
         const quint32 code = v & 0x1F;

@@ -8,26 +8,6 @@ namespace {
 
 quint32 maskOf(int width) { return width == 16 ? 0xFFFFu : 0xFFFFFFFFu; }
 
-bool parseHexDigits(const QString &text, int maxDigits, quint32 *value)
-{
-    if (text.isEmpty())
-        return false;
-    quint64 v = 0;
-    int significant = 0;
-    for (QChar ch : text) {
-        const int d = QStringLiteral("0123456789ABCDEF").indexOf(ch.toUpper());
-        if (d < 0)
-            return false;
-        if (significant > 0 || d != 0)
-            ++significant;
-        if (significant > maxDigits)
-            return false;
-        v = (v << 4) | quint64(d);
-    }
-    *value = quint32(v);
-    return true;
-}
-
 } // namespace
 
 const QStringList &SequenceStore::fieldMnemonics()
@@ -74,7 +54,7 @@ bool SequenceStore::handle(const QString &mnemonic, const QString &argument, QBy
 {
     if (mnemonic == QLatin1String("RD") || mnemonic == QLatin1String("WR")) {
         quint32 n = 0;
-        if (!parseHexDigits(argument, 2, &n) || n > quint32(kSlots) ||
+        if (!DriveSimulator::parseHex(argument, 2, &n) || n > quint32(kSlots) ||
             (n == quint32(kSlots) && mnemonic == QLatin1String("RD"))) {
             *body = "?";
         } else if (mnemonic == QLatin1String("RD")) {
@@ -98,7 +78,7 @@ bool SequenceStore::handle(const QString &mnemonic, const QString &argument, QBy
         return true;
     }
     quint32 v = 0;
-    if (!parseHexDigits(argument, width / 4, &v)) {
+    if (!DriveSimulator::parseHex(argument, width / 4, &v)) {
         *body = "?";
         return true;
     }

@@ -21,34 +21,44 @@ bool scaledSpeedDrive()
     return s.DriveIsPositioner && (s.ParamHW & 0x01000000);
 }
 
-// The twelve fields after "XC", in the drive's order, each with its mnemonic.
-void readFields(SequenceRecord &r)
+// The twelve fields after "XC" in the drive's order, each with its mnemonic: f(mnemonic,
+// field) for a record or a const record.
+template <typename Record, typename F>
+void forEachWireField(Record &r, F &&f)
 {
-    auto read16 = [](const char *mnemonic, auto &field) {
-        qint16 v = qint16(field);
-        ReadDriveValue(QLatin1String(mnemonic), v, 0xFFFF);
-        field = static_cast<std::remove_reference_t<decltype(field)>>(v);
-    };
-    ReadDriveValue(QStringLiteral("XP"), r.Position, 0xFFFFFFFF);
-    read16(scaledSpeedDrive() ? "XV" : "XS", r.Speed);
-    read16("XA", r.Accel);
-    read16("XD", r.Decel);
-    read16("XT", r.Time);
-    read16("XN", r.NextSeq);
-    read16("XI", r.Counter);
-    read16("XL", r.CounterLnk);
-    read16("XF", r.StartCond);
-    read16("XO", r.Outputs);
-    ReadDriveValue(QStringLiteral("XQ"), r.OutputPos, 0xFFFFFFFF);
-    read16("XZ", r.TorqueSet);
+    f("XP", r.Position);
+    f(scaledSpeedDrive() ? "XV" : "XS", r.Speed);
+    f("XA", r.Accel);
+    f("XD", r.Decel);
+    f("XT", r.Time);
+    f("XN", r.NextSeq);
+    f("XI", r.Counter);
+    f("XL", r.CounterLnk);
+    f("XF", r.StartCond);
+    f("XO", r.Outputs);
+    f("XQ", r.OutputPos);
+    f("XZ", r.TorqueSet);
 }
 
-void readControl(SequenceRecord &r)
+// Reads a field at its width: 16-bit fields as signed 16-bit values, 32-bit ones whole.
+template <typename T>
+void readField(const char *mnemonic, T &field)
 {
-    qint16 v = qint16(r.Control);
-    ReadDriveValue(QStringLiteral("XC"), v, 0xFFFF);
-    r.Control = quint16(v);
+    if constexpr (sizeof(T) == 4) {
+        ReadDriveValue(QLatin1String(mnemonic), field, 0xFFFFFFFF);
+    } else {
+        qint16 v = qint16(field);
+        ReadDriveValue(QLatin1String(mnemonic), v, 0xFFFF);
+        field = T(v);
+    }
 }
+
+void readFields(SequenceRecord &r)
+{
+    forEachWireField(r, [](const char *mnemonic, auto &field) { readField(mnemonic, field); });
+}
+
+void readControl(SequenceRecord &r) { readField("XC", r.Control); }
 
 // The command text: the mnemonic followed by the value at its field's width.
 template <typename T>
@@ -57,12 +67,12 @@ void sendField(const char *mnemonic, T value)
     SendDriveCommand(QLatin1String(mnemonic) + hexDigits(value));
 }
 
-bool sameOnTheWire(const SequenceRecord &a, const SequenceRecord &b)
+// The thirteen fields that go to the drive (all but SpeedFraction).
+QList<qint64> wireValues(const SequenceRecord &r)
 {
-    return a.Control == b.Control && a.Position == b.Position && a.Speed == b.Speed && a.Accel == b.Accel &&
-           a.Decel == b.Decel && a.Time == b.Time && a.NextSeq == b.NextSeq && a.Counter == b.Counter &&
-           a.CounterLnk == b.CounterLnk && a.StartCond == b.StartCond && a.Outputs == b.Outputs &&
-           a.OutputPos == b.OutputPos && a.TorqueSet == b.TorqueSet;
+    QList<qint64> values = {r.Control};
+    forEachWireField(r, [&values](const char *, const auto &field) { values << qint64(field); });
+    return values;
 }
 
 } // namespace
@@ -143,26 +153,13 @@ void SeqSetupFrame::mnuTransferSend_Click()
     linkUi().setPollTimerEnabled(false);
     EncodeSequenceTable(false);
     if (!st.SpeedLimitError) {
-        const char *speedMnemonic = scaledSpeedDrive() ? "XV" : "XS";
         for (int n = 0; n < st.SequenceCount; ++n) {
             ProgressBarSaveSeq->setValue(n);
             ProgressBarSaveSeq->repaint();
             const SequenceRecord &r = st.SequenceTable[n];
             sendField("XC", r.Control);
-            if (r.Control & SequenceRecord::Defined) {
-                sendField("XP", r.Position);
-                sendField(speedMnemonic, r.Speed);
-                sendField("XA", r.Accel);
-                sendField("XD", r.Decel);
-                sendField("XT", r.Time);
-                sendField("XN", r.NextSeq);
-                sendField("XI", r.Counter);
-                sendField("XL", r.CounterLnk);
-                sendField("XF", r.StartCond);
-                sendField("XO", r.Outputs);
-                sendField("XQ", r.OutputPos);
-                sendField("XZ", r.TorqueSet);
-            }
+            if (r.Control & SequenceRecord::Defined)
+                forEachWireField(r, [](const char *mnemonic, const auto &field) { sendField(mnemonic, field); });
             sendField("WR", qint32(n));
         }
         sendField("WR", qint32(kSequenceSlots));
@@ -190,7 +187,7 @@ void SeqSetupFrame::mnuCompare_Click()
         const bool driveDefined = d.Control & SequenceRecord::Defined;
         if (driveDefined && e.Control != 0) {
             readFields(d);
-            if (!sameOnTheWire(d, e))
+            if (wireValues(d) != wireValues(e))
                 different = n;
         } else if (driveDefined != bool(e.Control & SequenceRecord::Defined)) {
             different = n;
