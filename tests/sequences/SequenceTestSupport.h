@@ -26,6 +26,33 @@ inline RecordingLinkUi *sequenceUi()
 
 inline void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// The link fixture with the editor's state fresh before and after each test, and the editor
+// closed at the end.
+class SequenceLinkFixture : public SimLinkFixture {
+public:
+    void setUpEditor(LinkUi *ui)
+    {
+        setUp(ui);
+        SeqSetupFrame::resetState();
+    }
+    void tearDownEditor()
+    {
+        SeqSetupFrame::unload();
+        flushDeletes();
+        SeqSetupFrame::resetState();
+        tearDown();
+    }
+};
+
+// The editor opened with no drive connected: 3 decimals, no unit, "Gearing" offered.
+inline SeqSetupFrame &openWithoutDrive()
+{
+    drive().DriveConnected = false;
+    SeqSetupFrame &w = SeqSetupFrame::instance();
+    w.show();
+    return w;
+}
+
 // The editor on a connected positioner of 3 decimals with a maximum speed of 3000 rpm; the
 // wire is empty afterwards.
 inline SeqSetupFrame &openOnPositioner(SimLinkFixture &link, qint32 hw = 0)

@@ -1,6 +1,8 @@
 // The sequence editor window against the in-process simulator: its opening with and without a
 // drive, the grid and its headings, the selection by click and by the scroll bar, and the Edit
 // menu with its boxes; then once as the main window opens it.
+#include "SequenceTestSupport.h"
+
 #include "link/DriveConnection.h"
 #include "link/DriveState.h"
 #include "main/P55.h"
@@ -18,10 +20,9 @@
 #include <QtTest>
 
 using namespace quorra;
+using namespace quorra::test;
 
 namespace {
-
-void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 SequenceCells cellsOf(const QStringList &texts)
 {
@@ -77,18 +78,11 @@ void click(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }
 class TstSeqEditor : public QObject {
     Q_OBJECT
 
-    test::SimLinkFixture link_;
+    SequenceLinkFixture link_;
 
     MsgBoxRecorder &boxes() { return *link_.boxes(); }
     SeqSetupFrame::State &st() { return SeqSetupFrame::state(); }
 
-    SeqSetupFrame &openWithoutDrive()
-    {
-        drive().DriveConnected = false;
-        SeqSetupFrame &w = SeqSetupFrame::instance();
-        w.show();
-        return w;
-    }
 
     // A connected positioner whose scaling words are the given ones.
     SeqSetupFrame &openWithPositioner(qint64 un, qint64 dy, bool family2Type8 = false, qint32 hw = 0)
@@ -109,16 +103,12 @@ class TstSeqEditor : public QObject {
 private slots:
     void init()
     {
-        link_.setUp(nullptr);
-        SeqSetupFrame::resetState();
+        link_.setUpEditor(nullptr);
     }
 
     void cleanup()
     {
-        SeqSetupFrame::unload();
-        flushDeletes();
-        SeqSetupFrame::resetState();
-        link_.tearDown();
+        link_.tearDownEditor();
     }
 
     // ---- opening --------------------------------------------------------------------------
@@ -512,7 +502,7 @@ private slots:
 };
 
 // The editor as the main window opens it.
-class TstSeqEditorFromMain : public QObject, public test::MainWindowFixture {
+class TstSeqEditorFromMain : public QObject, public MainWindowFixture {
     Q_OBJECT
 
 private slots:

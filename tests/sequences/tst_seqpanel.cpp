@@ -45,18 +45,11 @@ QString cellsText(const std::array<QLabel *, 8> &cells)
 class TstSeqPanel : public QObject {
     Q_OBJECT
 
-    SimLinkFixture link_;
+    SequenceLinkFixture link_;
 
     MsgBoxRecorder &boxes() { return *link_.boxes(); }
     SeqSetupFrame::State &st() { return SeqSetupFrame::state(); }
 
-    SeqSetupFrame &openWithoutDrive()
-    {
-        drive().DriveConnected = false;
-        SeqSetupFrame &w = SeqSetupFrame::instance();
-        w.show();
-        return w;
-    }
 
     // A valid entry of every field.
     void fillValid(SeqSetupFrame &w)
@@ -73,16 +66,12 @@ class TstSeqPanel : public QObject {
 private slots:
     void init()
     {
-        link_.setUp(nullptr);
-        SeqSetupFrame::resetState();
+        link_.setUpEditor(nullptr);
     }
 
     void cleanup()
     {
-        SeqSetupFrame::unload();
-        flushDeletes();
-        SeqSetupFrame::resetState();
-        link_.tearDown();
+        link_.tearDownEditor();
     }
 
     // ---- layouts ---------------------------------------------------------------------------

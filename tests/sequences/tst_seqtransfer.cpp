@@ -51,7 +51,7 @@ const QStringList kBusyOnAndOff = {"setActiveWindowBusyPointer true", "setActive
 class TstSeqTransfer : public QObject {
     Q_OBJECT
 
-    SimLinkFixture link_;
+    SequenceLinkFixture link_;
     RecordingLinkUi *ui_ = nullptr;
 
     MsgBoxRecorder &boxes() { return *link_.boxes(); }
@@ -78,16 +78,12 @@ private slots:
     void init()
     {
         ui_ = sequenceUi();
-        link_.setUp(ui_);
-        SeqSetupFrame::resetState();
+        link_.setUpEditor(ui_);
     }
 
     void cleanup()
     {
-        SeqSetupFrame::unload();
-        flushDeletes();
-        SeqSetupFrame::resetState();
-        link_.tearDown();
+        link_.tearDownEditor();
         ui_ = nullptr;
     }
 
