@@ -1,5 +1,8 @@
 #include "common/BenchSupport.h"
 
+#include "link/CommandLayer.h"
+#include "link/DriveState.h"
+
 #include <sys/resource.h>
 
 // Without drivesim (not built on this platform) start() fails.
@@ -67,6 +70,22 @@ void CountingPort::discardInput()
     if (countDiscarded && port.isOpen())
         read += port.inBufferCount();
     port.discardInput();
+}
+
+bool connectDirectly(CommPort &port, const QString &device)
+{
+    ResetProgramState();
+    ResetDriveState();
+    CommErrorsShow();
+    qputenv("QUORRA_COM1", device.toLocal8Bit());
+    port.setCommPort(1);
+    port.setSettings(QStringLiteral("19200,N,8,1"));
+    if (!port.open())
+        return false;
+    drive().Port = &port;
+    CheckCommPortOpen();
+    drive().DriveConnected = true;
+    return true;
 }
 
 } // namespace quorra

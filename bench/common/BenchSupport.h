@@ -21,6 +21,11 @@ struct DriveSim {
     ~DriveSim() { stop(); }
 };
 
+// The state of a connection without its search: program and drive state reset, error boxes
+// on, `port` opened at "19200,N,8,1" as COM1 on `device` and the drive marked connected on it.
+// False when the port does not open.
+bool connectDirectly(CommPort &port, const QString &device);
+
 // User and system CPU time of this program so far, in seconds.
 double cpuSeconds();
 

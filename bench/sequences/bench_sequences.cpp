@@ -82,21 +82,12 @@ int main(int argc, char **argv)
         out << profile << ": drivesim could not be started\n";
         return 1;
     }
-    ResetProgramState();
-    ResetDriveState();
-    CommErrorsShow();
-    DriveState &s = drive();
     CountingPort port;
-    qputenv("QUORRA_COM1", sim.device.toLocal8Bit());
-    port.setCommPort(1);
-    port.setSettings(QStringLiteral("19200,N,8,1"));
-    if (!port.open()) {
+    if (!connectDirectly(port, sim.device)) {
         out << profile << ": " << sim.device << " could not be opened\n";
         return 1;
     }
-    s.Port = &port;
-    CheckCommPortOpen();
-    s.DriveConnected = true;
+    DriveState &s = drive();
     s.DriveIsPositioner = true;
     s.MaxSpeedRpm = 3000;
     QStringList boxes;
