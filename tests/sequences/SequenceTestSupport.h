@@ -44,6 +44,15 @@ public:
     }
 };
 
+// The 14 display cells of a sequence, column 1 first, each as a text.
+inline SequenceCells cellsOf(const QStringList &texts)
+{
+    SequenceCells cells;
+    for (int c = 0; c < kSequenceColumns; ++c)
+        cells[c] = SequenceCell::text(texts.value(c));
+    return cells;
+}
+
 // The editor opened with no drive connected: 3 decimals, no unit, "Gearing" offered.
 inline SeqSetupFrame &openWithoutDrive()
 {

@@ -24,14 +24,6 @@ using namespace quorra::test;
 
 namespace {
 
-SequenceCells cellsOf(const QStringList &texts)
-{
-    SequenceCells cells;
-    for (int c = 0; c < kSequenceColumns; ++c)
-        cells[c] = SequenceCell::text(texts.value(c));
-    return cells;
-}
-
 // An absolute move as the decode leaves it.
 SequenceCells absoluteMove(const QString &position = QStringLiteral("1.5"))
 {

@@ -13,14 +13,6 @@ using namespace quorra::test;
 
 namespace {
 
-SequenceCells cellsOf(const QStringList &texts)
-{
-    SequenceCells cells;
-    for (int c = 0; c < kSequenceColumns; ++c)
-        cells[c] = SequenceCell::text(texts.value(c));
-    return cells;
-}
-
 void choose(SeqSetupFrame &w, const QString &type)
 {
     const int index = w.Cb_MovType->findText(type);
