@@ -25,7 +25,7 @@ void acceptWord(DriveSimulator &sim, const QString &mnemonic)
         if (arg.isEmpty())
             return DriveSimulator::valueText(d->value(mnemonic), row.width);
         quint32 v = 0;
-        if (!DriveSimulator::parseHex(arg, row.width / 4, &v))
+        if (!parseHex(arg, row.width / 4, &v))
             return "?";
         d->setValue(mnemonic, v);
         return "";
@@ -59,6 +59,26 @@ bool switchedOn(const DriveSimulator &sim, const RunningSwitch &sw)
 
 } // namespace
 
+bool parseHex(const QString &text, int maxDigits, quint32 *value)
+{
+    if (text.isEmpty())
+        return false;
+    quint64 v = 0;
+    int significant = 0;
+    for (QChar ch : text) {
+        const int d = QStringLiteral("0123456789ABCDEF").indexOf(ch.toUpper());
+        if (d < 0)
+            return false;
+        if (significant > 0 || d != 0)
+            ++significant;
+        if (significant > maxDigits)
+            return false;
+        v = (v << 4) | quint64(d);
+    }
+    *value = quint32(v);
+    return true;
+}
+
 QString commandMnemonic(const QString &line)
 {
     const QString head = line.left(3).toUpper();
@@ -73,7 +93,7 @@ void installSendSupport(DriveSimulator &sim)
 
     sim.addCommand(QStringLiteral("HS"), [d](const QString &arg) -> QByteArray {
         quint32 v = 0;
-        if (!DriveSimulator::parseHex(arg, 4, &v))
+        if (!parseHex(arg, 4, &v))
             return "?";
         const quint32 channel = v >> 8;
         const quint32 code = v & 0x1F;

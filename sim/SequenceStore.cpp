@@ -1,6 +1,7 @@
 #include "SequenceStore.h"
 
 #include "DriveSimulator.h"
+#include "SendSupport.h"
 
 namespace quorra::sim {
 
@@ -54,7 +55,7 @@ bool SequenceStore::handle(const QString &mnemonic, const QString &argument, QBy
 {
     if (mnemonic == QLatin1String("RD") || mnemonic == QLatin1String("WR")) {
         quint32 n = 0;
-        if (!DriveSimulator::parseHex(argument, 2, &n) || n > quint32(kSlots) ||
+        if (!parseHex(argument, 2, &n) || n > quint32(kSlots) ||
             (n == quint32(kSlots) && mnemonic == QLatin1String("RD"))) {
             *body = "?";
         } else if (mnemonic == QLatin1String("RD")) {
@@ -78,7 +79,7 @@ bool SequenceStore::handle(const QString &mnemonic, const QString &argument, QBy
         return true;
     }
     quint32 v = 0;
-    if (!DriveSimulator::parseHex(argument, width / 4, &v)) {
+    if (!parseHex(argument, width / 4, &v)) {
         *body = "?";
         return true;
     }

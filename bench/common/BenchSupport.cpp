@@ -34,6 +34,23 @@ void DriveSim::stop()
     proc.waitForFinished(2000);
 }
 
+bool connectDrivePort(CommPort &port, const QString &device)
+{
+    ResetProgramState();
+    ResetDriveState();
+    CommErrorsShow();
+    qputenv("QUORRA_COM1", device.toLocal8Bit());
+    port.setCommPort(1);
+    port.setSettings(QStringLiteral("19200,N,8,1"));
+    if (!port.open())
+        return false;
+    DriveState &s = drive();
+    s.Port = &port;
+    CheckCommPortOpen();
+    s.DriveConnected = true;
+    return true;
+}
+
 double cpuSeconds()
 {
     rusage u{};
@@ -56,6 +73,10 @@ void CountingPort::output(const QByteArray &data)
 {
     port.output(data);
     written += data.size();
+    if (data == "\r")
+        ++retries;
+    else
+        ++transactions;
 }
 
 QByteArray CountingPort::input(int maxLength)
@@ -70,22 +91,6 @@ void CountingPort::discardInput()
     if (countDiscarded && port.isOpen())
         read += port.inBufferCount();
     port.discardInput();
-}
-
-bool connectDirectly(CommPort &port, const QString &device)
-{
-    ResetProgramState();
-    ResetDriveState();
-    CommErrorsShow();
-    qputenv("QUORRA_COM1", device.toLocal8Bit());
-    port.setCommPort(1);
-    port.setSettings(QStringLiteral("19200,N,8,1"));
-    if (!port.open())
-        return false;
-    drive().Port = &port;
-    CheckCommPortOpen();
-    drive().DriveConnected = true;
-    return true;
 }
 
 } // namespace quorra

@@ -21,10 +21,10 @@ struct DriveSim {
     ~DriveSim() { stop(); }
 };
 
-// The state of a connection without its search: program and drive state reset, error boxes
-// on, `port` opened at "19200,N,8,1" as COM1 on `device` and the drive marked connected on it.
+// Points COM1 at `device`, opens `port` on it at "19200,N,8,1" and makes it the connected
+// drive's port (the program and drive state reset first, communication-error boxes on).
 // False when the port does not open.
-bool connectDirectly(CommPort &port, const QString &device);
+bool connectDrivePort(CommPort &port, const QString &device);
 
 // User and system CPU time of this program so far, in seconds.
 double cpuSeconds();
@@ -47,6 +47,7 @@ public:
     bool waitForInput(int ms) override { return inner_.waitForInput(ms); }
     void discardInput() override { inner_.discardInput(); }
     void discardOutput() override { inner_.discardOutput(); }
+    bool lost() const override { return inner_.lost(); }
     void setRThreshold(int n) override { inner_.setRThreshold(n); }
     int rThreshold() const override { return inner_.rThreshold(); }
 
@@ -67,6 +68,8 @@ public:
     QtCommPort port;
     qint64 written = 0;
     qint64 read = 0;
+    int transactions = 0;   // command lines written (a bare carriage return is a retry)
+    int retries = 0;
     bool countDiscarded = false;
 
     void output(const QByteArray &data) override;

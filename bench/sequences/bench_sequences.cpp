@@ -83,7 +83,7 @@ int main(int argc, char **argv)
         return 1;
     }
     CountingPort port;
-    if (!connectDirectly(port, sim.device)) {
+    if (!connectDrivePort(port, sim.device)) {
         out << profile << ": " << sim.device << " could not be opened\n";
         return 1;
     }

@@ -84,6 +84,9 @@ public:
     void displayInfo();
     void Timer1_Timer();
     void mnuSetupConnect_Click();
+    // The connect command's own steps (search, connected look, status poll), whatever the
+    // caption of mnuSetupConnect: "Connect..." and the fault frame's "Reset" without a drive.
+    void ConnectCommand();
     void mnuFileSParam_Click();
     void mnuSoftCtrl_Click();
     void Toolbar1_ButtonClick(int index);
@@ -149,6 +152,7 @@ public:
     // ---- SetupUi (the setup window's view of the windows around it) ---------------------
     void setFeedbackLabel(const QString &text) override;
     void setDriveId(const QString &text) override;
+    QString driveIdText() const override;
     void showCustomModelName(const QString &text) override;
     void setDriveLimitMaxCurrent(const QString &text) override;
     void setDriveLimitRatedCurrent(const QString &text) override;
