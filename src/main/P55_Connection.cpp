@@ -19,11 +19,11 @@
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
 #include "main/PositionerApplication.h"
-#include "sequences/SeqSetupFrame.h"
 #include "main/TerminalFrame.h"
 #include "platform/Clock.h"
 #include "platform/CommPort.h"
 #include "platform/MessageBox.h"
+#include "sequences/SeqSetupFrame.h"
 
 #include <QAction>
 #include <QFileInfo>
