@@ -672,6 +672,65 @@ private slots:
         QCOMPARE(writes.mid(8), QStringList({"NP4", "PM5555", "AF53B3", "HW4"}));
     }
 
+    // Every simulated kind takes a chosen user motor from Ok: the motor's words go out and
+    // the drive rejects none of them (a rejection would show the communication box).
+    void everyKindTakesAChosenMotor_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : sim::DriveProfile::driveTypeNames())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+
+    void everyKindTakesAChosenMotor()
+    {
+        QFETCH(QString, kind);
+        const std::optional<sim::DriveProfile> profile = sim::DriveProfile::named(kind);
+        QVERIFY(profile);
+        sim->setProfile(*profile);
+        // One motor of each feedback kind; the list shows the one that suits the drive. The
+        // records are read again on the choice: their currents follow the drive's rating.
+        auto writeMotors = [&](float stall) {
+            const qint16 driveCode = qint16(sim->value("CA"));
+            int record = 0;
+            for (qint16 code : {qint16(-1), qint16(-2), driveCode}) {
+                UserMotorRecord u = resolverMotor(4);
+                u.Identifier = UserMotorRecord::IdentifierBase + record;
+                u.Model = fixedWidthText(QStringLiteral("K%1").arg(code), 15);
+                u.SensorCode = code;
+                u.PeakCurrent = 500.0f;
+                u.StallCurrent = stall;
+                u.MaxSpeed = 60000;
+                u.Resolution = 4096;
+                QVERIFY(writeUserMotor(++record, u));
+            }
+        };
+        writeMotors(5.0f);
+        useDrive(kind, {{"ID", 0}, {"IN", 0x1000}});
+        ParSetupFrmOpt &w = open();
+        if (w.state().IRating > 0)
+            writeMotors(w.state().IRating / 2.0f);
+        const int first = w.state().CatalogueListCount;
+        QVERIFY2(w.SMMListCmbL->count() > first, "no user motor listed");
+        w.SMMListCmbL->setCurrentIndex(first);
+        const int chosen = w.SMMListCmbL->currentData().toInt();
+        showTab(w, 1);
+        w.MPFBZeroMarkPTxt->setText("1");
+        w.SMMPErrTxt->setText("1");   // CTN: the warning value is the higher
+        w.SMMPWarTxt->setText("2");
+        sim->clearReceived();
+        boxes->clear();
+        pressOk(w);
+        QCOMPARE(boxLines(*boxes).join(" / "), QString());
+        const QStringList writes = writesOf(sim->commands());
+        QVERIFY2(writes.contains("ID" + hexDigits(qint32(UserMotorRecord::IdentifierBase + chosen - 1))),
+                 qPrintable(writes.join(' ')));
+        QVERIFY(writes.contains("NP4"));
+        QVERIFY(writes.contains("PM5555"));
+        QCOMPARE(sim->value("NP"), 4);
+        QCOMPARE(sim->value("ID") & 0x3FFF, UserMotorRecord::IdentifierBase + chosen - 1);
+        QVERIFY(w.state().ParamCatalogueEnvoyes);
+    }
+
     // A motor whose offset cannot be converted (no pole pairs) is reported as a file
     // error, and nothing of it is sent.
     void motorThatCannotBeConvertedSendsNothing()
