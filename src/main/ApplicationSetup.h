@@ -18,6 +18,8 @@ public:
 
     // Re-reads the application parameters from the drive and fills the window (no effect yet).
     void RefreshParamsApplication();
+    // The CAN bus state the status poll read ("Operational", ...).
+    void showCanState(const QString &state) { Lbl_CANStateVal->setText(state); }
 };
 
 } // namespace quorra

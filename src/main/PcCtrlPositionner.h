@@ -53,6 +53,14 @@ public:
     // "Close".
     void PosPcCtrlCloseCmd_Click();
 
+    // What the status poll shows here.
+    void showBrake(const QColor &lamp, const QString &caption);
+    void enablePhasing();
+    void showSpeed(const QString &rpm);
+    void showPosition(const QString &text);
+    // The absolute-mode controls and the homing store may not be used while the motor runs.
+    void lockAbsoluteModeWhileRunning(bool running);
+
 private:
     // The sequence and positioning controls enabled or disabled together.
     void setMotionControlsEnabled(bool on);

@@ -46,6 +46,13 @@ public:
     // "Close".
     void PcCtrlCloseCmd_Click();
 
+    // What the status poll shows here.
+    void showBrake(const QColor &lamp, const QString &caption);
+    void enablePhasing();
+    void showSpeed(const QString &rpm);
+    // The controller options may not change while the motor runs.
+    void lockWhileRunning(bool running);
+
 private:
     // Sends the typed reference as "CV" for a jog direction (1 plus, 2 minus).
     void SendSpeedReference(quint8 direction);

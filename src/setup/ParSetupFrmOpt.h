@@ -155,6 +155,9 @@ public:
     bool MotorConsistensy();
     void MotorReset(bool &eraseDriveMotor);
     void MotorResetHC();
+    // The status poll: the setting frames, Ok and the cogging switch follow whether the motor
+    // runs (the motor parameters stay as they are during the wizard and a new-motor entry).
+    void lockWhileRunning(bool running);
     void MParamLock(bool &yesNo);
     void MParamEnable(bool &yesNo);
     void LockMotorListFields(bool &lock);
