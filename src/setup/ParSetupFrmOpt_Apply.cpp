@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
 #include "setup/SetupLayout.h"
+#include "setup/SetupSends.h"
 #include "setup/SetupUi.h"
 
 #include <QComboBox>
@@ -23,8 +24,6 @@ namespace {
 
 const QString kBr = QStringLiteral("\r\n");
 
-// One drive unit of the current phase lead, in degrees per 1000 rpm.
-constexpr double kPhaseLeadUnit = 0.000045777;
 // The largest analog-input filter code the drive takes.
 constexpr qint32 kMaxFilterCode = 64514;
 // Motor temperature threshold in kΩ to the drive's code.
@@ -33,11 +32,6 @@ qint32 thresholdCode(double kOhm) { return toInt32HalfEven(kOhm * 40958.75 / (kO
 void critical(const QString &text, const QString &title = QString())
 {
     MsgBox(text, MsgButtons::Ok, MsgIcon::Critical, title);
-}
-
-void sendIndexed(const char *mnemonic, qint32 value)
-{
-    SendDriveCommand(QLatin1String(mnemonic), u',' + hexDigits(value));
 }
 
 } // namespace

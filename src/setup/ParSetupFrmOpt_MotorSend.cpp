@@ -4,6 +4,7 @@
 
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
+#include "link/FirmwareVersions.h"
 #include "link/NumericChecks.h"
 #include "link/ProcedureRunner.h"
 #include "motors/MotorFiles.h"
@@ -11,6 +12,7 @@
 #include "platform/Numbers.h"
 #include "setup/MotorAmplifierLimits.h"
 #include "setup/SetupLayout.h"
+#include "setup/SetupSends.h"
 #include "setup/SetupUi.h"
 
 #include <QComboBox>
@@ -20,7 +22,6 @@ namespace quorra {
 namespace {
 
 const QString kBr = QStringLiteral("\r\n");
-constexpr double kPhaseLeadUnit = 0.000045777;
 
 bool encoderFamily(const DriveState &s)
 {
@@ -30,11 +31,6 @@ bool encoderFamily(const DriveState &s)
 bool newerEncoderDrive(const DriveState &s)
 {
     return (s.Family2Type12 || s.Family2Type3 || s.Family2Type8) && s.ParamFB != 0;
-}
-
-void sendIndexed(const char *mnemonic, qint32 value)
-{
-    SendDriveCommand(QLatin1String(mnemonic), u',' + hexDigits(value));
 }
 
 bool shown(const QWidget *w) { return !w->isHidden(); }
@@ -195,14 +191,7 @@ void ParSetupFrmOpt::sendSelectedMotor()
     peerWindows().setEepromChecked(false);
     ParSetApplyCmd->setEnabled(false);
 
-    ReadDriveValue(QStringLiteral("HW"), s.ParamHW, 0xFFFFFFFF);
-    st.CTNPClickConfirm = false;
-    if (SMMPCTPBtn->isChecked())
-        s.ParamHW |= 0x1000;
-    else
-        s.ParamHW &= ~0x1000;
-    SendDriveCommandHex(QStringLiteral("HW"), s.ParamHW);
-    st.CTNPClickConfirm = false;
+    applySensorKind();
 
     qint32 all = 31;
     RefreshParamInfo(all);
@@ -239,8 +228,8 @@ qint32 ParSetupFrmOpt::MinimumEncoderResolution() const
 {
     const DriveState &s = drive();
     const qint32 version = s.ParamVE & 0xFFF0;
-    const bool smallEncoders = ((s.Family2Type12 || s.Family2Type3) && version >= 0x1160)
-                               || (s.Family2Type8 && version >= 0x2960);
+    const bool smallEncoders = ((s.Family2Type12 || s.Family2Type3) && version >= Firmware::kLowResolution)
+                               || (s.Family2Type8 && version >= Firmware::kType8LowResolution);
     if (!smallEncoders)
         return 500;
     return (s.ParamCA & 0x10) ? 16 : 64;

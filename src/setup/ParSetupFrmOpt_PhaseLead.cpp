@@ -8,6 +8,7 @@
 #include "link/NumericChecks.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
+#include "setup/SetupSends.h"
 
 namespace quorra {
 
@@ -16,7 +17,6 @@ namespace {
 const QString kBr = QStringLiteral("\r\n");
 // 0.000045777 × 65536: the lead factor's full scale in degrees per 1000 rpm.
 constexpr double kLeadScale = 3.000041472;
-constexpr double kPhaseLeadUnit = 0.000045777;
 
 const QString kNumberHint = kBr + QStringLiteral("The value must contain \".\" as decimal symbol but no digit "
                                                  "discrimination.")
