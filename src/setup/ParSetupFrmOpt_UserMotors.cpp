@@ -59,7 +59,12 @@ bool ParSetupFrmOpt::addUserMotorRecord()
 
     const QString entry = motorListText(st.FormUserMotorRecord.Maker, st.FormUserMotorRecord.Model);
     addSortedItem(SMMListCmbL, entry, number);
-    SMMListCmbL->setCurrentIndex(SMMListCmbL->findData(number));
+    for (int i = SMMListCmbL->count() - 1; i >= 0; --i) {
+        if (SMMListCmbL->itemText(i) == entry && SMMListCmbL->itemData(i).toInt() == number) {
+            SMMListCmbL->setCurrentIndex(i);
+            break;
+        }
+    }
     if (UMListShow *list = UMListShow::ifLoaded(); list && list->isVisible())
         list->UMListShowInit();
 

@@ -731,6 +731,141 @@ private slots:
         QVERIFY(w.state().ParamCatalogueEnvoyes);
     }
 
+    // On a family-2 drive the chosen motor's current loop is computed from its inductance
+    // and sent after the phase order and offset; in the wizard the choice sends at once.
+    void familyTwoMotorSendsItsCurrentLoop_data()
+    {
+        QTest::addColumn<bool>("wizard");
+        QTest::newRow("by Ok") << false;
+        QTest::newRow("chosen during the wizard") << true;
+    }
+
+    void familyTwoMotorSendsItsCurrentLoop()
+    {
+        QFETCH(bool, wizard);
+        UserMotorRecord u = resolverMotor(4);
+        u.Inductance = 8.0f;
+        u.PeakCurrent = 20.0f;
+        u.StallCurrent = 3.6f;
+        u.MaxSpeed = 60000;
+        QVERIFY(writeUserMotor(1, u));
+        useDrive("WY1-a", {{"ID", 0}, {"IN", 0x1000}});
+        ParSetupFrmOpt &w = open();
+        w.state().WizardActivated = wizard;
+        showTab(w, 1);
+        sim->clearReceived();
+        boxes->clear();
+        QVERIFY(chooseUserMotor(w, "UAcme R-90") >= 0);
+        if (!wizard)
+            pressOk(w);
+        QCOMPARE(boxLines(*boxes), QStringList());
+        QStringList writes = writesOf(sim->commands());
+        if (!wizard) {
+            // The page's sensor kind and thresholds go first.
+            QCOMPARE(writes.mid(0, 3).join(' ').remove(QRegularExpression(",[0-9A-F]+")),
+                     QStringLiteral("HW1 TM1 TM2"));
+            writes = writes.mid(3);
+        }
+        QCOMPARE(writes, QStringList({"ID605", "NP4", "PM5555", "CL" + hexDigits(qint32(drive().ParamCL)),
+                                      "KZ1,278", "KZ2,278", "KY1,4AD", "KY2,4AD", "HW1"}));
+        QCOMPARE(w.MPCLoopIDPTxt->text(), QStringLiteral("632"));
+    }
+
+    // Zero mark, interpolation and the T° sensor kind are sent with the motor but do not
+    // count as an edit of the frame.
+    void zeroMarkInterpolationAndSensorKindDoNotMarkTheFrame()
+    {
+        useDrive("JN2-a");
+        ParSetupFrmOpt &w = open();
+        w.state().ParamMoteurModifies = false;
+        w.MPFBZeroMarkPTxt->setText("7");
+        w.MPFBPulsesInterpChk->setChecked(!w.MPFBPulsesInterpChk->isChecked());
+        w.SMMPCTPBtn->setChecked(true);
+        w.SMMPCTNBtn->setChecked(true);
+        QVERIFY(!w.state().ParamMoteurModifies);
+        w.MParamGPoleTxt->setText("5");
+        QVERIFY(w.state().ParamMoteurModifies);
+    }
+
+    // The messages of Ok in full: icon, title and lines.
+    void okMessagesReadInFull_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("function");
+        QTest::addColumn<Texts>("texts");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        const QString br = QStringLiteral("\r\n");
+        const QString def = QStringLiteral("Tormeda");
+        QTest::newRow("phase lead") << "JN1-a" << 1 << 2 << Texts{{"CFLeadTxt", "1,78"}} << ""
+                                    << "Current phase lead value is not valid (0-3)." + br
+                                           + "The value must contain \".\" as decimal symbol." + br + "(Ex: 1.78)."
+                                    << def;
+        QTest::newRow("zero mark") << "JN2-a" << 1 << 3 << Texts{{"MPFBZeroMarkPTxt", "-1"}} << ""
+                                   << "Zero mark pitch value is not valid" + br + "The value must be between 0 and 15"
+                                   << def;
+        QTest::newRow("order, CTP") << "WY1-a" << 1 << 3 << Texts{{"SMMPErrTxt", "1"}, {"SMMPWarTxt", "2"}}
+                                    << "SMMPCTPBtn"
+                                    << "T° threshold values are not valid." + br
+                                           + "Threshold error value must be greater " + br
+                                           + "than threshold warning value"
+                                    << def;
+        QTest::newRow("order, CTN") << "WY1-a" << 1 << 3 << Texts{{"SMMPErrTxt", "2"}, {"SMMPWarTxt", "1"}}
+                                    << "SMMPCTNBtn"
+                                    << "T° threshold values are not valid." + br
+                                           + "Threshold warning value must be greater " + br
+                                           + "than threshold error value"
+                                    << def;
+        QTest::newRow("error threshold") << "WY1-a" << 1 << 3 << Texts{{"SMMPErrTxt", "x"}, {"SMMPWarTxt", "4"}}
+                                         << "SMMPCTNBtn"
+                                         << "T° error threshold value is not valid." + br
+                                                + "The value must contain \".\" as decimal symbol." + br
+                                                + "(Ex: 2.78)." + br + "The maximum value is 4.8"
+                                         << def;
+        QTest::newRow("warning threshold") << "WY1-a" << 1 << 3 << Texts{{"SMMPErrTxt", "1"}, {"SMMPWarTxt", "5"}}
+                                           << "SMMPCTNBtn"
+                                           << "T° warning threshold value is not valid." + br
+                                                  + "The value must contain \".\" as decimal symbol." + br
+                                                  + "(Ex: 2.78)." + br + "The maximum value is 4.8"
+                                           << def;
+        QTest::newRow("filter") << "JN1-a" << 5 << 1 << Texts{{"SLCPFCFilterTxt", "1001"}} << ""
+                                << "Analog input low-pass filter is not valid (min. 5 or 20 Hz, max 1000 Hz)." + br
+                                       + "The value must contain \".\" as decimal symbol but no digit "
+                                         "discrimination."
+                                       + br + "(Ex: 123.78)."
+                                << "Velastro  -  Parameter validity";
+    }
+
+    void okMessagesReadInFull()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, tab);
+        QFETCH(int, function);
+        QFETCH(Texts, texts);
+        QFETCH(QString, checked);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        useDrive(kind);
+        ParSetupFrmOpt &w = open();
+        showTab(w, tab);
+        w.state().SMSelectedItem = quint8(tab == 1 ? function : 3);
+        w.state().SLSelectedItem = quint8(tab == 5 ? function : 0);
+        w.state().ParamCatalogueEnvoyes = true;
+        w.state().ParamMoteurModifies = false;
+        setTexts(w, texts);
+        if (!checked.isEmpty())
+            check(w, {checked});
+        boxes->clear();
+        pressOk(w);
+        QCOMPARE(boxes->boxes.size(), 1);
+        QCOMPARE(boxes->boxes[0].text, text);
+        QCOMPARE(boxes->boxes[0].title, title);
+        QCOMPARE(boxes->boxes[0].icon, MsgIcon::Critical);
+        QCOMPARE(boxes->boxes[0].buttons, MsgButtons::Ok);
+    }
+
     // A motor whose offset cannot be converted (no pole pairs) is reported as a file
     // error, and nothing of it is sent.
     void motorThatCannotBeConvertedSendsNothing()
