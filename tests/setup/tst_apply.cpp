@@ -132,7 +132,6 @@ private slots:
         QTest::addColumn<QString>("tabsAfter");
 
         const QString def = QStringLiteral("Tormeda|");
-        const QString none = QStringLiteral("000000");
         auto only = [](int tab) {
             QString s(6, u'0');
             s[tab] = u'1';
@@ -183,7 +182,6 @@ private slots:
         QTest::newRow("zero mark 16") << "JN2-a" << 1 << 3 << int(SentUnedited) << Texts{{"MPFBZeroMarkPTxt", "16"}}
                                       << QStringList{} << QStringList{"HW4", "IC0"}
                                       << QStringList{def + "Zero mark pitch value is not valid"} << 1 << only(1);
-        // Zero mark and interpolation alone do not count as an edit of the frame.
         QTest::newRow("nothing chosen on tab 1") << "JN1-a" << 1 << 0 << 0 << Texts{} << QStringList{} << QStringList{}
                                                  << QStringList{} << 0 << all;
         QTest::newRow("filter 5 Hz is capped") << "JN1-a" << 5 << 1 << 0 << Texts{{"SLCPFCFilterTxt", "5"}}
@@ -203,7 +201,6 @@ private slots:
         // The page operations that are not built yet refuse: nothing sent, the window stays.
         QTest::newRow("tab 2, refused limits") << "JN1-a" << 2 << 0 << 0 << Texts{} << QStringList{} << QStringList{}
                                                << QStringList{} << 2 << only(2);
-        Q_UNUSED(none);
     }
 
     void okAppliesTheTabShown()
