@@ -863,6 +863,28 @@ private slots:
         QCOMPARE(boxes->boxes[0].buttons, MsgButtons::Ok);
     }
 
+    // The drive's sensor no longer matches the motor's: refused, and with no motor taken
+    // over before, the drive's motor reference is erased.
+    void motorOfAnotherSensorIsRefused()
+    {
+        UserMotorRecord u = resolverMotor(4);
+        u.SensorCode = 1;
+        QVERIFY(writeUserMotor(1, u));
+        useDrive("JN2-a", {{"ID", 0x4000}, {"CA", 1}, {"VL", 2400}});
+        ParSetupFrmOpt &w = open();
+        QCOMPARE(w.state().SMSelectedMotor, qint16(-1));
+        QVERIFY(chooseUserMotor(w, "UAcme R-90") >= 0);
+        sim->setValue("CA", 0x10);
+        sim->clearReceived();
+        boxes->clear();
+        w.EnvoieParamMoteur();
+        QCOMPARE(boxes->texts(), QStringList({"Selected motor is not compatible with the drive."}));
+        QCOMPARE(boxes->boxes[0].title, QStringLiteral("Velastro  -  Motor/Amplifier compatibility"));
+        QCOMPARE(writesOf(sim->commands()), QStringList({"ID4000"}));
+        QCOMPARE(w.SMMListCmbL->currentIndex(), -1);
+        QVERIFY(w.MListTxt[7]->isHidden());
+    }
+
     // A motor whose offset cannot be converted (no pole pairs) is reported as a file
     // error, and nothing of it is sent.
     void motorThatCannotBeConvertedSendsNothing()
