@@ -198,7 +198,12 @@ int runProfile(QTextStream &out, const QString &profile, const QString &folder)
     s.Port = &port;
     CheckCommPortOpen();
     s.DriveConnected = true;
-    MsgBoxRecorder boxes;
+    // Every box is recorded and answered with its default button.
+    QList<MsgBoxRecord> boxes;
+    setMsgBoxResponder([&boxes](const MsgBoxRecord &r) {
+        boxes.append(r);
+        return defaultAnswer(r.buttons);
+    });
     LogReader log(logPath);
     qint64 logBytes = 0;
     int logCommands = 0;
@@ -270,11 +275,12 @@ int runProfile(QTextStream &out, const QString &profile, const QString &folder)
         out << "  the link was lost\n";
         ++failures;
     }
-    for (const MsgBoxRecord &b : boxes.boxes)
+    for (const MsgBoxRecord &b : boxes)
         out << QStringLiteral("  box: \"%1\" (%2)\n").arg(QString(b.text).replace(QLatin1Char('\n'), QStringLiteral("\\n")), b.title);
-    if (!boxes.boxes.isEmpty())
+    if (!boxes.isEmpty())
         ++failures;
 
+    setMsgBoxResponder(nullptr);
     s.Port = nullptr;
     s.DriveConnected = false;
     port.close();

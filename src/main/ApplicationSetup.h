@@ -5,7 +5,7 @@
 // This is the window with its controls; reading, checking and writing its pages come with
 // the application windows' own work. The status poll writes the CAN state into
 // Lbl_CANStateVal whether or not the window is shown.
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_ApplicationSetup.h"
 
 namespace quorra {

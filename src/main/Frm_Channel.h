@@ -5,7 +5,7 @@
 // This is the dialog with its controls; applying the choices comes with the oscilloscope's
 // own work. Until then OK and Cancel only hide it; the dialog keeps its choices while
 // hidden (the channel settings live in its lists).
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_Frm_Channel.h"
 
 namespace quorra {

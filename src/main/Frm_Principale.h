@@ -3,7 +3,7 @@
 //
 // This is the window with the controls that the connection and disconnection switch; the
 // acquisition, the screens and the files come with the oscilloscope's own work.
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_Frm_Principale.h"
 
 namespace quorra {

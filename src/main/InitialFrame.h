@@ -2,7 +2,7 @@
 // The start screen: shown while the program looks for a drive at start-up. The connection
 // search writes its progress into InitialLabel and, once a drive answers, disables Resume
 // and turns Close into "OK".
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_InitialFrame.h"
 
 namespace quorra {

@@ -7,7 +7,7 @@
 // display and fault reset (MainFrame_Faults.cpp), the troubleshooting texts
 // (MainFrame_Troubleshooting.cpp) and the consent to the end of a connection
 // (MainFrame_Disconnect.cpp). The status poll of the main window writes its lamps and values.
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_MainFrame.h"
 
 #include <QColor>

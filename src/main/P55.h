@@ -4,7 +4,7 @@
 // port MSComm. Its load handler MDIForm_Load is the program's start-up. It is the link's
 // window interface (LinkUi) and the host that places the child windows in its MDI area.
 #include "link/LinkUi.h"
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "setup/SetupUi.h"
 
 #include <QMainWindow>

@@ -11,7 +11,7 @@
 // Targets: the user types positions with ParamDY & 15 decimals; the drive takes them as
 // 32-bit integers (user value x 10^decimals). A target whose drive value does not fit is
 // refused with a message and nothing is sent.
-#include "main/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_PcCtrlPositionner.h"
 
 #include <optional>

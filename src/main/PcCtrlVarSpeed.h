@@ -7,7 +7,7 @@
 // Setting an option button from code counts as a click (its handler runs on toggled), so the
 // reference-mode handlers return at once while PanelRefreshing is set and the controller
 // handlers while ControllerClicksArmed is false.
-#include "main/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_PcCtrlVarSpeed.h"
 
 namespace quorra {

@@ -5,7 +5,7 @@
 // The log is plain text with lines ending in "\r\n"; every writer appends at the end and
 // the caret follows. It lives with the window: closing the terminal discards it, and the
 // next writer finds an empty log. TermCmd lives in state() and outlives the window.
-#include "main/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_TerminalFrame.h"
 
 namespace quorra {

@@ -11,7 +11,7 @@
 // function: _Load (loading and layout), _Refresh (refresh), _Gains (the gain rows), _Motor
 // (the motor list, showing a motor), _MotorPage (clearing, locking and laying out the motor
 // page, new motor), _Limits (the current-range lists).
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "motors/MotorRecord.h"
 #include "motors/UserMotorRecord.h"
 #include "setup/ui_ParSetupFrmOpt.h"

@@ -180,9 +180,9 @@ bool ParSetupFrmOpt::deleteUserMotorRecord()
             return false;
         }
         for (int i = 0; i < SMMListCmbL->count(); ++i) {
-            const int data = SMMListCmbL->itemData(i).toInt();
-            if (data > n)
-                SMMListCmbL->setItemData(i, data - 1);
+            const int record = SMMListCmbL->itemData(i).toInt();
+            if (record > n)
+                SMMListCmbL->setItemData(i, record - 1);
         }
         const QString name = SMMListCmbL->itemText(index);
         const int answer = MsgBox(quoted(name) + QStringLiteral(" motor successfully deleted.") + kBr

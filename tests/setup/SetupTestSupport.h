@@ -9,7 +9,7 @@
 #include "link/LinkUi.h"
 #include "main/Frm_Feedback.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/MsgBoxRecorder.h"
 #include "setup/ParSetupFrmOpt.h"
 #include "setup/SetupUi.h"
 #include "setup/UMListShow.h"

@@ -130,6 +130,8 @@ private slots:
         w.MListTxt[7]->setText("9");
         boxes->answers << MsgYes;
         pressOk(w);
+        QCOMPARE(boxes->texts(), QStringList({"  motor successfully added to the motor list.\r\n"
+                                              "Add another motor in the user motors list ?"}));
         QVERIFY(!w.MotorListFrm[2]->isHidden());
         QCOMPARE(w.state().SMSelectedFrame.data(), static_cast<QWidget *>(w.MotorListFrm[2]));
         QVERIFY(!w.ParSetNextCmd->isHidden());
@@ -148,6 +150,7 @@ private slots:
         w.MListTxt[8]->setText("Delta");
         boxes->answers << MsgNo;
         pressOk(w);
+        QCOMPARE(boxes->boxes.size(), 1);
         auto *grid = UMListShow::instance().findChild<QTableWidget *>();
         QVERIFY(grid);
         QCOMPARE(grid->rowCount(), 4);
@@ -188,6 +191,7 @@ private slots:
         w.state().SMSelectedItem = 6;
         boxes->answers << MsgYes << MsgYes;
         pressOk(w);
+        QCOMPARE(boxes->boxes.size(), 2);
         QCOMPARE(itemData(w.SMMListCmbL), QList<int>({1, 2}));
         QCOMPARE(fileBytes(userMotorFilePath()).size(), 2 * 111);
     }
