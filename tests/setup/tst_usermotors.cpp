@@ -174,6 +174,7 @@ private slots:
         QCOMPARE(w.SMMListCmbL->itemText(0), QStringLiteral("UBeta B-2"));
         QCOMPARE(w.SMMListCmbL->currentIndex(), -1);
         QCOMPARE(w.state().UserMotorCount, qint16(2));
+        QCOMPARE(w.ParSetupSSTab->currentIndex(), 1);   // without a drive Ok keeps the tab
         QVERIFY(!w.ParSetApplyCmd->isEnabled());
         QVERIFY(!w.SMMICatalogMsg[1]->isHidden());
         QCOMPARE(boxes->texts(), QStringList({"Do you really want to delete \"UAlpha A-1\" motor ?",
@@ -294,6 +295,43 @@ private slots:
         QVERIFY(!w.ParSetNextCmd->isHidden());
         QVERIFY(w.ParSetApplyCmd->isHidden());
         QVERIFY(!w.MListTxt[0]->isReadOnly());
+    }
+
+    // An entry without a record behind it: the modification question loops until Abort or
+    // Ignore; the file never changes. Ignore then Yes readies the next modification.
+    void modificationWithoutRecordAsksToTryAgain_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("readyForNext");
+        const QString failed = QStringLiteral("Motor parameters modification has failed.\r\n Try again ?");
+        const QString another = QStringLiteral("Modify another user motor parameters ?");
+        QTest::newRow("Abort") << QList<int>{MsgAbort} << QStringList{failed} << false;
+        QTest::newRow("Retry, Abort") << QList<int>{MsgRetry, MsgAbort} << QStringList{failed, failed} << false;
+        QTest::newRow("Ignore, Yes") << QList<int>{MsgIgnore, MsgYes} << QStringList{failed, another} << true;
+        QTest::newRow("Ignore, No") << QList<int>{MsgIgnore, MsgNo} << QStringList{failed, another} << false;
+    }
+
+    void modificationWithoutRecordAsksToTryAgain()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, texts);
+        QFETCH(bool, readyForNext);
+        ParSetupFrmOpt &w = openEditorWithThreeMotors();
+        const QByteArray before = fileBytes(userMotorFilePath());
+        selectEntry(w, "UBeta B-2");
+        w.SMMListCmbL->setItemData(w.SMMListCmbL->currentIndex(), 0);
+        w.state().SMSelectedItem = 5;
+        w.MParamFrm->setVisible(false);
+        w.MotorListFrm[1]->setVisible(false);
+        boxes->answers = answers;
+        pressOk(w);
+        QCOMPARE(boxes->texts(), texts);
+        QCOMPARE(boxes->boxes[0].buttons, MsgButtons::AbortRetryIgnore);
+        QCOMPARE(boxes->boxes[0].title, QStringLiteral("Velastro  -  Motor Modification"));
+        QCOMPARE(fileBytes(userMotorFilePath()), before);
+        QCOMPARE(!w.MotorListFrm[1]->isHidden(), readyForNext);
+        QCOMPARE(!w.ParSetNextCmd->isHidden(), readyForNext);
     }
 
     // ---- new motor (with a drive) ------------------------------------------------------
