@@ -158,6 +158,11 @@ public:
     // The status poll: the setting frames, Ok and the cogging switch follow whether the motor
     // runs (the motor parameters stay as they are during the wizard and a new-motor entry).
     void lockWhileRunning(bool running);
+    // The feedback wiring check box and its summary caption.
+    bool wiringReversed() const { return MPFBROWiringChk->isChecked(); }
+    void showWiring(bool reversed);
+    // A connection that failed: the motor page alone, its entry buttons hidden.
+    void showConnectionFailed();
     void MParamLock(bool &yesNo);
     void MParamEnable(bool &yesNo);
     void LockMotorListFields(bool &lock);
