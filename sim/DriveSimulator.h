@@ -6,6 +6,7 @@
 #include "DriveProcedures.h"
 #include "DriveProfile.h"
 #include "DriveWordSpec.h"
+#include "ScopeAcquisition.h"
 #include "SimFaults.h"
 
 #include <QByteArray>
@@ -25,6 +26,9 @@ public:
     using CommandHandler = std::function<QByteArray(const QString &argument)>;
 
     explicit DriveSimulator(const DriveProfile &profile = DriveProfile::defaultProfile());
+    // The oscilloscope's commands refer to the drive they belong to.
+    DriveSimulator(const DriveSimulator &) = delete;
+    DriveSimulator &operator=(const DriveSimulator &) = delete;
 
     // --- the line -----------------------------------------------------------------------
     // Bytes sent by the program, arriving at nowMs.
@@ -89,6 +93,11 @@ public:
     void setInhibitInput(bool active) { procedures_.setInhibitInput(*this, active); }
     void setRunInput(bool active) { procedures_.setRunInput(*this, active); }
 
+    // --- oscilloscope -----------------------------------------------------------------------
+    // "HR" (arm, completion) and "HU" (upload); its settings survive setProfile.
+    ScopeAcquisition &scope() { return scope_; }
+    const ScopeAcquisition &scope() const { return scope_; }
+
     // --- faults -----------------------------------------------------------------------------
     SimFaults &faults() { return faults_; }
     const SimFaults &faults() const { return faults_; }
@@ -131,6 +140,7 @@ private:
     QHash<QString, CommandHandler> commandHandlers_;
     SimFaults faults_;
     DriveProcedures procedures_;
+    ScopeAcquisition scope_;
 
     QString lineSettings_;
     int baud_ = 19200;

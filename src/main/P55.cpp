@@ -358,10 +358,11 @@ void P55::processEvents() { QCoreApplication::processEvents(); }
 
 void P55::adoptForm(QuorraForm &form)
 {
-    // The child windows of the frame; the dialogs and the start screen stay top-level.
+    // The child windows of the frame; the dialogs, the start screen and the oscilloscope stay
+    // top-level.
     static const QStringList children = {
         QStringLiteral("MainFrame"),       QStringLiteral("ParSetupFrmOpt"),        QStringLiteral("TerminalFrame"),
-        QStringLiteral("PcCtrlVarSpeed"),  QStringLiteral("PcCtrlPositionner"),     QStringLiteral("Frm_Principale"),
+        QStringLiteral("PcCtrlVarSpeed"),  QStringLiteral("PcCtrlPositionner"),
         QStringLiteral("ApplicationSetup"), QStringLiteral("PositionerApplication"), QStringLiteral("SeqSetupFrame"),
     };
     QString name = QString::fromLatin1(form.metaObject()->className());

@@ -10,8 +10,8 @@
 #include "link/DriveIdentity.h"
 #include "link/DriveState.h"
 #include "main/ApplicationSetup.h"
-#include "main/Frm_Channel.h"
-#include "main/Frm_Principale.h"
+#include "scope/Frm_Channel.h"
+#include "scope/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
 #include "main/Lamp.h"
 #include "main/MainFrame.h"
@@ -226,12 +226,10 @@ void P55::DriveDisconnect()
     }
 
     // Oscilloscope.
-    {
-        Frm_Channel &channels = Frm_Channel::instance();
-        channels.Cbo_SelectCh1->setEnabled(false);
-        channels.Cbo_SelectCh2->setEnabled(false);
-        channels.Cbo_SelectCh3->setEnabled(false);
-    }
+    if (Frm_Principale *scope = Frm_Principale::ifLoaded())
+        scope->setAcquisitionEnabled(false);
+    else
+        Frm_Channel::instance().setSignalListsEnabled(false);
     Frm_Principale::unload();
 
     // The windows that only a drive gives a meaning to.

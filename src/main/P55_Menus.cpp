@@ -6,7 +6,7 @@
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
 #include "main/Frm_Feedback.h"
-#include "main/Frm_Principale.h"
+#include "scope/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
 #include "main/ApplicationSetup.h"
 #include "main/ParSetupFrmOpt.h"

@@ -3,9 +3,9 @@
 // and the small dialogs.
 #include "link/DriveState.h"
 #include "main/ApplicationSetup.h"
-#include "main/Frm_Channel.h"
+#include "scope/Frm_Channel.h"
 #include "main/Frm_Feedback.h"
-#include "main/Frm_Principale.h"
+#include "scope/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
 #include "main/InitialFrame.h"
 #include "main/MainFrame.h"
