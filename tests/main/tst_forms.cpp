@@ -693,6 +693,7 @@ private slots:
         QCOMPARE(channels.Cbo_SelectCh1->count(), 14);
         QCOMPARE(channels.Cbo_RangeCh1->count(), 17);
         channels.Cbo_SelectCh1->setCurrentIndex(3);
+        channels.Cbo_RangeCh1->setCurrentIndex(10);
         channels.show();
         channels.Cmd_Ok->click();
         QVERIFY(channels.isHidden());

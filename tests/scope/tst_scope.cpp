@@ -159,9 +159,8 @@ private slots:
         const QStringList channels = {"HS0", "HS100", "HS200"};
         // The trigger dialog's first use (its options are set) loads it, and its load reads
         // the set-up once more inside the first read-back.
-        QCOMPARE(cmds.mid(from, 15), readBack + readBack + channels + channels);
-        QCOMPARE(cmds.at(from + 14), QStringLiteral("HS200"));
-        QCOMPARE(cmds.at(from + 15), QStringLiteral("VE"));
+        QCOMPARE(cmds.mid(from, 14), readBack + readBack + channels + channels);
+        QCOMPARE(cmds.at(from + 14), QStringLiteral("VE"));
         Frm_Principale *w = Frm_Principale::ifLoaded();
         QVERIFY(w);
         QVERIFY(!w->isVisible());
