@@ -1,12 +1,35 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs the reply-parser fuzzer (default 60 s).
+# Builds the libFuzzer targets with clang and runs each of them (default 60 s each):
+#   scripts/fuzz.sh [seconds]
+# Needs clang (Debian package "clang"); the script installs it when it is missing.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
-cmake -S "$top" -B "$top/build-fuzz" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUORRA_BUILD_FUZZ=ON \
-  -DQUORRA_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$top/build-fuzz" --target fuzz_reply
-mkdir -p "$top/build-fuzz/corpus"
-printf 'VL:07AE\r\n>' >"$top/build-fuzz/corpus/seed1"
-printf 'x:y:0448\r\n>' >"$top/build-fuzz/corpus/seed2"
-"$top/build-fuzz/tests/fuzz/fuzz_reply" -max_total_time="$seconds" "$top/build-fuzz/corpus"
+if ! command -v clang++ >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends clang
+fi
+"$top/scripts/install-deps.sh"
+build="$top/build-fuzz"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUORRA_BUILD_FUZZ=ON \
+  -DQUORRA_BUILD_BENCH=OFF -DQUORRA_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fuzzers=(fuzz_reply fuzz_paramfile fuzz_config fuzz_motorfiles fuzz_rtf fuzz_cogfile)
+cmake --build "$build" --target "${fuzzers[@]}"
+
+seed() { mkdir -p "$build/corpus/$1"; printf "$2" >"$build/corpus/$1/seed$3"; }
+seed fuzz_reply 'VL:07AE\r\n>' 1
+seed fuzz_reply 'x:y:0448\r\n>' 2
+seed fuzz_paramfile ';Drive JN1-a\r\n;Software Version\r\nFA 0\r\nVE 0082\r\nVL 7AE\r\n' 1
+seed fuzz_config '\001\000\004\000\000\000' 1
+seed fuzz_motorfiles 'TV' 1
+seed fuzz_cogfile 'Date: 1\r\nDrive type: WY1-a-400/7.2\r\nSoftware version:  5 \r\n 231 \r\n-15 \r\n' 1
+seed fuzz_rtf '{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\b Bold\\b0\\par\\cf1 red\\line\\'"'"'e9}' 1
+
+for f in "${fuzzers[@]}"; do
+  echo "== $f ($seconds s)"
+  mkdir -p "$build/corpus/$f" "$build/artifacts/$f"
+  (cd "$build/artifacts/$f" && "$build/tests/fuzz/$f" -max_total_time="$seconds" -print_final_stats=0 \
+    -artifact_prefix="$build/artifacts/$f/" "$build/corpus/$f")
+done

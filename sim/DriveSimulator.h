@@ -7,6 +7,7 @@
 #include "DriveProfile.h"
 #include "DriveWordSpec.h"
 #include "ScopeAcquisition.h"
+#include "ServoLoopCommands.h"
 #include "SimFaults.h"
 
 #include <QByteArray>
@@ -93,6 +94,10 @@ public:
     void setInhibitInput(bool active) { procedures_.setInhibitInput(*this, active); }
     void setRunInput(bool active) { procedures_.setRunInput(*this, active); }
 
+    // --- cogging-torque table ("LC", "EC"; see ServoLoopCommands.h) -----------------------
+    CoggingMemory &cogging() { return cogging_; }
+    const CoggingMemory &cogging() const { return cogging_; }
+
     // --- oscilloscope -----------------------------------------------------------------------
     // "HR" (arm, completion) and "HU" (upload); its settings survive setProfile.
     ScopeAcquisition &scope() { return scope_; }
@@ -140,6 +145,7 @@ private:
     QHash<QString, CommandHandler> commandHandlers_;
     SimFaults faults_;
     DriveProcedures procedures_;
+    CoggingMemory cogging_;
     ScopeAcquisition scope_;
 
     QString lineSettings_;

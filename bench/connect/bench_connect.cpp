@@ -20,7 +20,7 @@
 #include "main/DataFolder.h"
 #include "main/P55.h"
 #include "platform/MessageBox.h"
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -180,25 +180,20 @@ int runProfile(QTextStream &out, const QString &profile, const QString &folder)
         out << profile << ": drivesim could not be started\n";
         return 1;
     }
-    ResetProgramState();
-    ResetDriveState();
-    CommErrorsShow();
-    SetParameterImageReader(ReadAllDriveParameters);
-    DriveState &s = drive();
-
     QtCommPort serial;
     TrafficPort port(serial);
-    qputenv("QUORRA_COM1", sim.device.toLocal8Bit());
-    port.setCommPort(1);
-    port.setSettings(QStringLiteral("19200,N,8,1"));
-    if (!port.open()) {
+    if (!connectDrivePort(port, sim.device)) {
         out << profile << ": " << sim.device << " could not be opened\n";
         return 1;
     }
-    s.Port = &port;
-    CheckCommPortOpen();
-    s.DriveConnected = true;
-    MsgBoxRecorder boxes;
+    SetParameterImageReader(ReadAllDriveParameters);
+    DriveState &s = drive();
+    // Every box is recorded and answered with its default button.
+    QList<MsgBoxRecord> boxes;
+    setMsgBoxResponder([&boxes](const MsgBoxRecord &r) {
+        boxes.append(r);
+        return defaultAnswer(r.buttons);
+    });
     LogReader log(logPath);
     qint64 logBytes = 0;
     int logCommands = 0;
@@ -270,11 +265,12 @@ int runProfile(QTextStream &out, const QString &profile, const QString &folder)
         out << "  the link was lost\n";
         ++failures;
     }
-    for (const MsgBoxRecord &b : boxes.boxes)
+    for (const MsgBoxRecord &b : boxes)
         out << QStringLiteral("  box: \"%1\" (%2)\n").arg(QString(b.text).replace(QLatin1Char('\n'), QStringLiteral("\\n")), b.title);
-    if (!boxes.boxes.isEmpty())
+    if (!boxes.isEmpty())
         ++failures;
 
+    setMsgBoxResponder(nullptr);
     s.Port = nullptr;
     s.DriveConnected = false;
     port.close();

@@ -13,7 +13,7 @@
 #include "main/DataFolder.h"
 #include "main/P55.h"
 #include "platform/MessageBox.h"
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "scope/Frm_Principale.h"
 #include "scope/Frm_SamplePeriod.h"
 #include "scope/ScopeState.h"

@@ -1,18 +1,13 @@
-// Quorra: the program starts by creating its main window, whose load runs the start-up
-// (data folder, import offer, start screen, search for a drive).
-#include "files/ReadParameters.h"
-#include "link/DriveIdentity.h"
+// Quorra: the program starts, shows its main window and runs until it is closed.
 #include "main/P55.h"
+#include "main/StartUp.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    // The identity refresh reads the whole parameter image through the file layer.
-    quorra::SetParameterImageReader(quorra::ReadAllDriveParameters);
-
-    quorra::P55 &window = quorra::P55::instance();
+    quorra::P55 &window = quorra::StartProgram();
     window.show();
     const int code = QApplication::exec();
     quorra::P55::unload();

@@ -13,6 +13,7 @@
 
 #include <span>
 #include <variant>
+#include "link/FirmwareVersions.h"
 
 namespace quorra {
 
@@ -28,7 +29,7 @@ using GroupWriter = void (*)(AtomicTextWriter &);
 // ---- conditions of the line tables ---------------------------------------------------------
 
 bool newerGeneration(const DS &s) { return s.Family2Type12 || s.Family2Type3 || s.Family2Type8; }
-bool newerWithVariantWord(const DS &s) { return newerGeneration(s) && (s.ParamVE & 0xFF0) >= 0x70; }
+bool newerWithVariantWord(const DS &s) { return newerGeneration(s) && (s.ParamVE & 0xFF0) >= Firmware::kVariantWord; }
 bool positioner(const DS &s) { return s.DriveIsPositioner; }
 bool family0(const DS &s) { return s.ParamFA == 0; }
 bool family1(const DS &s) { return s.ParamFA == 1; }
@@ -49,9 +50,9 @@ bool variant5Or7(const DS &s) { return s.VersionVariant5 || s.VersionVariant7; }
 bool notType3Old(const DS &s) { return !s.Family2Type3Old; }
 bool separateCurrentLimits(const DS &s) { return s.DriveModelText == QLatin1String("GWY1-8"); }
 bool sinCosTracks(const DS &s) { return s.ParamMT == 1 || (s.ParamCA & 8) != 0; }
-bool sinCosType8(const DS &s) { return (s.ParamVE & 0xFFFF) >= 0x2988 && sinCosTracks(s); }
-bool sinCosFamily2(const DS &s) { return (s.ParamVE & 0xFFF0) >= 0x1200 && sinCosTracks(s); }
-bool resolverFilterFamily2(const DS &s) { return (s.ParamVE & 0xFFF0) >= 0x11B0; }
+bool sinCosType8(const DS &s) { return (s.ParamVE & 0xFFFF) >= Firmware::kType8SinCosTracks && sinCosTracks(s); }
+bool sinCosFamily2(const DS &s) { return (s.ParamVE & 0xFFF0) >= Firmware::kSinCosTracks && sinCosTracks(s); }
+bool resolverFilterFamily2(const DS &s) { return (s.ParamVE & 0xFFF0) >= Firmware::kRfWord; }
 
 // ---- the line tables -----------------------------------------------------------------------
 

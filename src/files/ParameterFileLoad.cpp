@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <variant>
+#include "link/FirmwareVersions.h"
 
 namespace quorra {
 
@@ -206,7 +207,7 @@ private:
         if (s.ParamFA == 2) {
             const qint32 fileType = fileVE & 0xF;
             const qint32 fileVersion = fileVE & 0xFFF0;
-            const bool newer = fileVersion >= 0x1000;
+            const bool newer = fileVersion >= Firmware::kNewerGeneration;
             if (fileType == 12 && newer
                 && !(s.DriveTypeIs3 || s.VersionVariant5 || s.VersionVariant7 || s.Family2Type12))
                 return refuse(kNotValid);
@@ -262,14 +263,14 @@ private:
         const qint32 version = v & 0xFFF0;
         const bool type12Or3 = s.Family2Type12 || s.Family2Type3;
         const bool noAbsoluteEncoder =
-            (type12Or3 && version < 0x1200 && version != 0x1140 && version != 0x1160 && version != 0x11C0)
+            (type12Or3 && version < Firmware::kSinCosTracks && version != 0x1140 && version != 0x1160 && version != 0x11C0)
             || (s.Family2Type8 && (v & 0xFFFF) < 0x2948);
         if (noAbsoluteEncoder) {
             const qint32 cx = valueOrAbsent(lines_, "CX");
             if (cx == 7 || cx == 8 || cx == 9)
                 return refuse(kNoAbsoluteEncoder);
         }
-        const bool noSinCosTracks = (type12Or3 && version < 0x1200) || (s.Family2Type8 && (v & 0xFFFF) < 0x2988);
+        const bool noSinCosTracks = (type12Or3 && version < Firmware::kSinCosTracks) || (s.Family2Type8 && (v & 0xFFFF) < Firmware::kType8SinCosTracks);
         if (noSinCosTracks && valueOrAbsent(lines_, "MX") != 0)
             return refuse(kNoSinCosTracks);
         return std::nullopt;

@@ -13,6 +13,7 @@
 #include "platform/Numbers.h"
 
 #include <cstring>
+#include "link/FirmwareVersions.h"
 
 namespace quorra {
 
@@ -134,7 +135,7 @@ void sendFamily2()
     if ((c.DriveVEBeforeLoad & 0xFFF0) >= 0x1200)
         SEND(MX);
     SEND(RB); SEND(EF); SEND(BQ); SEND(TI); SEND(RG);
-    if ((s.ParamVE & 0xFFF0) >= 0x11B0)
+    if ((s.ParamVE & 0xFFF0) >= Firmware::kRfWord)
         SEND(RF);
     choiceCC();
 }

@@ -5,6 +5,7 @@
 #include "link/DriveState.h"
 
 #include <QList>
+#include "link/FirmwareVersions.h"
 
 namespace quorra {
 
@@ -99,13 +100,13 @@ bool family2OlderApplicationDrive(const DriveState &s)
 {
     return s.ParamFA == 2 && !newerType12or3(s) && s.DriveTypeIs3;
 }
-bool versionFrom1200(const DriveState &s) { return (s.ParamVE & 0xFFF0) >= 0x1200; }
-bool versionFrom11B0(const DriveState &s) { return (s.ParamVE & 0xFFF0) >= 0x11B0; }
+bool versionFrom1200(const DriveState &s) { return (s.ParamVE & 0xFFF0) >= Firmware::kSinCosTracks; }
+bool versionFrom11B0(const DriveState &s) { return (s.ParamVE & 0xFFF0) >= Firmware::kRfWord; }
 
 bool notFamily1NewerPositioner(const DriveState &s) { return s.ParamFA != 1 && s.Family2Type8; }
 bool notFamily1OtherPositioner(const DriveState &s) { return s.ParamFA != 1 && !s.Family2Type8; }
 bool family1OrNewerPositioner(const DriveState &s) { return s.ParamFA == 1 || s.Family2Type8; }
-bool positionerVersionFrom2988(const DriveState &s) { return (s.ParamVE & 0xFFFF) >= 0x2988; }
+bool positionerVersionFrom2988(const DriveState &s) { return (s.ParamVE & 0xFFFF) >= Firmware::kType8SinCosTracks; }
 bool variant5or7(const DriveState &s) { return s.VersionVariant5 || s.VersionVariant7; }
 
 // ---------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "Kestrova.h"
 
 #include "platform/MessageBox.h"
+#include "platform/ui/PlatformDialogs.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -58,6 +59,8 @@ Kestrova::Kestrova(QWidget *parent)
     : QWidget(parent)
     , InstallPath(readInstallPath())
 {
+    // The host is not our program: the control brings its own boxes on screen.
+    installPlatformDialogs();
     CommandQuorra = new QPushButton(this);
     CommandQuorra->setObjectName(QStringLiteral("CommandQuorra"));
     setFocusProxy(CommandQuorra);

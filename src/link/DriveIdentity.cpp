@@ -5,6 +5,7 @@
 #include "link/LinkUi.h"
 #include "link/NumericChecks.h"
 #include "platform/Numbers.h"
+#include "FirmwareVersions.h"
 
 namespace quorra {
 
@@ -52,13 +53,13 @@ DriveIdentityValues DecodeDriveIdentity(qint32 fa, qint32 ve)
     if (fa == 2) {
         const qint32 version = ve & 0xFFF0;
         if (n == 3) {
-            if (version >= 0x1000)
+            if (version >= Firmware::kNewerGeneration)
                 v.Family2Type3 = true;
             else if (variantNibble(ve) == 0 || variantNibble(ve) == 2)
                 v.Family2Type3Old = true;
         }
-        v.Family2Type12 = n == 12 && version >= 0x1000;
-        v.Family2Type8 = n == 8 && version >= 0x1000;
+        v.Family2Type12 = n == 12 && version >= Firmware::kNewerGeneration;
+        v.Family2Type8 = n == 8 && version >= Firmware::kNewerGeneration;
     }
     v.VersionVariant7 = variantNibble(ve) == 7;
     if (fa == 2 && n == 8 && (ve & 0xFF00) > 0x800 && ((ve >> 20) & 0xF) == 1)
@@ -139,7 +140,7 @@ void ReadDriveIdentity()
     setVisible("DrivePersoLab", hasCode);
     setVisible("DrivePersoTLab", hasCode);
 
-    const bool withVariantWord = (s.ParamVE & 0xFF0) >= 0x70;
+    const bool withVariantWord = (s.ParamVE & 0xFF0) >= Firmware::kVariantWord;
     if (withVariantWord)
         ReadDriveValue(QStringLiteral("VH"), s.ParamVH, 0xFFFF);
 

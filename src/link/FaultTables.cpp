@@ -5,6 +5,7 @@
 #include "link/DriveState.h"
 
 #include <array>
+#include "FirmwareVersions.h"
 
 namespace quorra {
 
@@ -257,8 +258,8 @@ void ReadFaultTableInputs()
     if (!(s.Family2Type12 || s.Family2Type3 || s.Family2Type8))
         return;
     ReadDriveValue(QStringLiteral("FB"), s.ParamFB, 0xFFFF);
-    const bool hasSensorType = ((s.Family2Type12 || s.Family2Type3) && (s.ParamVE & 0xFFF0) >= 0x1200)
-                               || (s.Family2Type8 && (s.ParamVE & 0xFFFF) >= 0x2988);
+    const bool hasSensorType = ((s.Family2Type12 || s.Family2Type3) && (s.ParamVE & 0xFFF0) >= Firmware::kSinCosTracks)
+                               || (s.Family2Type8 && (s.ParamVE & 0xFFFF) >= Firmware::kType8SinCosTracks);
     if (hasSensorType)
         ReadDriveValue(QStringLiteral("MT"), s.ParamMT, 0xFFFF);
 }

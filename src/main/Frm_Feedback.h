@@ -8,7 +8,7 @@
 // Stepper emulation is a choice of its own beside the encoder input: it sits in its own
 // button group, so that it can be selected together with an encoder input (a TTL
 // incremental encoder driven as a stepper) and cleared without selecting another option.
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_Frm_Feedback.h"
 
 namespace quorra {

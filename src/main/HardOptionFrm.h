@@ -2,7 +2,7 @@
 // The hardware-option dialog: the connected drive's software version, hardware options and,
 // when the drive reports them, its serial number, customization code and analog-input
 // option. The identity read fills the value labels and shows or hides the optional rows.
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_HardOptionFrm.h"
 
 namespace quorra {

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
+#include "link/FirmwareVersions.h"
 
 namespace quorra {
 
@@ -99,7 +100,7 @@ void MainFrame::Form_Load()
     Handler guard(this);
     DriveState &s = drive();
 
-    // 1. The window at the top-left corner of the main window, without a frame of its own.
+    // The window at the top-left corner of the main window, without a frame of its own.
     if (QMdiSubWindow *sub = mdiFrame()) {
         if (!(sub->windowFlags() & Qt::FramelessWindowHint)) {
             const bool wasVisible = sub->isVisible();
@@ -109,20 +110,20 @@ void MainFrame::Form_Load()
         }
         sub->move(0, 0);
     }
-    // 2.
+    // The resume button only appears when a fault stops a sequence.
     MainFrmResumeBtn->setVisible(false);
 
-    // 3.
+    // No drive: the window is reset to its empty state.
     if (!s.DriveConnected) {
         MainFrmRAZ();
     } else {
-        // 4.
+        // The family and, on the newer generation, the feedback option word.
         ReadDriveValue(QStringLiteral("FA"), s.ParamFA, 0xFFFF);
         const bool newerFamily2 = s.Family2Type12 || s.Family2Type3 || s.Family2Type8;
         if (newerFamily2)
             ReadDriveValue(QStringLiteral("FB"), s.ParamFB, 0xFFFF);
 
-        // 5. Base layout.
+        // Base layout.
         arrangeControlLamps(false);
         setShown({MvtPosLab, MvtPosValLab}, true);
         setShown({UOutput, AdressLab, AdressValLab, StatLSpeedLab, StatLSpeedShp, StatBusErrLab, StatBusErrShp,
@@ -132,7 +133,7 @@ void MainFrame::Form_Load()
         CtrlCV0IndLab->setText(QStringLiteral("Index"));
         CtrlEnableLab->setText(QStringLiteral("Enable"));
 
-        // 6. By family.
+        // Layout by family.
         if (s.ParamFA == 1) {
             setShown({StatHesLab, StatHesShp, CtrlPhasingLab, CtrlPhasingShp}, true);
         } else {
@@ -140,19 +141,19 @@ void MainFrame::Form_Load()
             const bool phasing = newerFamily2 && s.ParamFB != 0;
             setShown({CtrlPhasingLab, CtrlPhasingShp}, phasing);
         }
-        // 7.
+        // The temperature lamp watches the 24 V range on family 2, the amplifier elsewhere.
         StatTAmpliLab->setText(s.ParamFA == 2 ? QStringLiteral("+24V Range") : QStringLiteral("  C° Amplifier"));
 
-        // 8, 9.
+        // Layout by drive kind.
         if (s.DriveIsPositioner)
             layoutPositioner();
         else
             layoutOtherDrive();
 
-        // 10.
+        // The frames every drive shows.
         setShown({DrvLimitFrm, MotionInfofrm, StatusFrm, InOut}, true);
 
-        // 11.
+        // The troubleshooting texts (none offline).
         if (s.OfflineMode) {
             TBSOpenCmd->setVisible(false);
             ErrMsgFrame->setTitle(QStringLiteral("Error message(s)"));
@@ -160,16 +161,16 @@ void MainFrame::Form_Load()
         } else {
             LoadTroubleshootingTexts();
         }
-        // 12.
+        // The error frame.
         ErrMsgFrame->setVisible(true);
     }
 
-    // 13.
+    // The start screen goes; the main window fits the status window.
     if (InitialFrame *start = InitialFrame::ifLoaded())
         start->hide();
     fitMainWindow();
 
-    // 14.
+    // Connected: the faults are shown and the status poll starts.
     if (s.DriveConnected) {
         SetMesErr(true);
         if (P55 *main = P55::ifLoaded())
@@ -243,11 +244,11 @@ void MainFrame::loadDrivePicture(const QString &fileName)
 void MainFrame::layoutPositioner()
 {
     DriveState &s = drive();
-    // 8.1
+    // Positioner: the servo and brake frame and the control lamps.
     ServoBrakeFrm->setVisible(true);
     arrangeControlLamps(false);
 
-    // 8.2 Position unit.
+    // Positioner: the position unit.
     QString position = QStringLiteral("Position");
     QString reference = QStringLiteral("Reference");
     if (s.ParamUN != 0) {
@@ -262,7 +263,7 @@ void MainFrame::layoutPositioner()
         panel->MvtRefLab->setText(reference);
     }
 
-    // 8.3 Model and picture.
+    // Positioner: model and picture.
     if (s.ParamFA == 0) {
         setModel(s.VersionVariant5 ? QStringLiteral("QEL-JN1p") : QStringLiteral("QEL-JN1m"));
         loadDrivePicture(QStringLiteral("JN1.jpg"));
@@ -275,7 +276,7 @@ void MainFrame::layoutPositioner()
         bool serial = true;
         if (s.VersionVariant7) {
             loadDrivePicture(QStringLiteral("WY1dn.jpg"));
-        } else if ((s.ParamVE & 0xFF00) <= 0x800) {
+        } else if ((s.ParamVE & 0xFF00) <= Firmware::kPositionerPmGeneration) {
             loadDrivePicture(QStringLiteral("WY1P.jpg"));
             serial = false;
         } else {
@@ -285,7 +286,7 @@ void MainFrame::layoutPositioner()
             showSerialAddress();
     }
 
-    // 8.4
+    // Positioner: the lamp captions and the movement values.
     CtrlCIRunLab->setText(QStringLiteral("Run"));
     CtrlCV0IndLab->setText(QStringLiteral("Index"));
     setShown({DOutput, DInput, UInput, UOutput, MvtSeqLab, MvtSeqValLab, MvtRefLab, MvtRefValLab, MvtPosLab, MvtPosValLab},
@@ -295,7 +296,7 @@ void MainFrame::layoutPositioner()
 void MainFrame::layoutOtherDrive()
 {
     DriveState &s = drive();
-    // 9.1
+    // Other drives: no sequences, the position caption.
     MvtPosLab->setText(QStringLiteral("Position"));
     if (P55 *main = P55::ifLoaded()) {
         main->mnuUtilSequences->setVisible(false);
@@ -308,11 +309,11 @@ void MainFrame::layoutOtherDrive()
     CtrlCIRunLab->setText(QStringLiteral("CI"));
     CtrlCV0IndLab->setText(QStringLiteral("CV0"));
 
-    // 9.2
+    // Other drives: the serial address, except on family 2.
     if (s.ParamFA != 2)
         showSerialAddress();
 
-    // 9.3 By kind.
+    // Other drives: by kind.
     if (s.ParamFA == 1) {
         loadDrivePicture(QStringLiteral("JN2.jpg"));
         if (s.DriveTypeIs3) {
@@ -330,7 +331,7 @@ void MainFrame::layoutOtherDrive()
             layoutFamily2Application();
         } else {
             loadDrivePicture(QStringLiteral("WY1A.jpg"));
-            if (s.Family2Type12 && ((s.ParamVE & 0x40000) || (s.ParamVE & 0xFFF0) >= 0x2310))
+            if (s.Family2Type12 && ((s.ParamVE & 0x40000) || (s.ParamVE & 0xFFF0) >= Firmware::kType12PositionShown))
                 showPosition();
         }
     } else if (s.DriveTypeCode == 2) {
@@ -343,7 +344,7 @@ void MainFrame::layoutOtherDrive()
         SerialAdrLab->setVisible(false);
         CtrlCIRunLab->setText(QStringLiteral("Capture"));
         CtrlCV0IndLab->setText(QStringLiteral("Index"));
-        if (s.ParamVE != 0x20583)
+        if (s.ParamVE != Firmware::kFamily0ApplicationWithoutCan)
             showPosition();
         showCanAddress();
     } else {

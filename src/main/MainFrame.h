@@ -7,7 +7,7 @@
 // display and fault reset (MainFrame_Faults.cpp), the troubleshooting texts
 // (MainFrame_Troubleshooting.cpp) and the consent to the end of a connection
 // (MainFrame_Disconnect.cpp). The status poll of the main window writes its lamps and values.
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_MainFrame.h"
 
 #include <QColor>
@@ -71,6 +71,31 @@ public:
 
     // A lamp red when `on`, white otherwise.
     static void setLampRed(Lamp *lamp, bool on);
+
+    // What the status poll shows here, one operation per thing shown.
+    // The offline banner, shown and blinking (one call a tick).
+    void blinkOfflineBanner();
+    // The run lamp: red "On" while the motor runs, white "Off" otherwise.
+    void showRunState(bool running);
+    // The control lamps from the logic-input word "LI" and the enable bit of "MS"; the
+    // family-2 application drive has the enable and index lamps the other way round.
+    void showControlLamps(qint32 li, qint32 ms, bool family2Application);
+    // The servo lamp from the positioner's servo and brake word "SX", and the brake lamp.
+    void showServoBrake(qint32 sx, const QColor &brakeLamp);
+    void showPhased(bool phased);
+    // The positioner's inputs and outputs ("IO"), and the four outputs of a family-2
+    // application drive (the bits of "DO" that "DM" lets through).
+    void showPositionerInputsOutputs(quint32 io);
+    void showApplicationOutputs(quint32 outputs);
+    void showSpeed(const QString &rpm);
+    // Empty texts leave the field as it is.
+    void showPositionValue(const QString &text);
+    void showReferenceValue(const QString &text);
+    // The sequence running (`sequence` 0-254), or none (0xFF).
+    void showSequence(qint32 sequenceByte);
+    void clearReferenceAndSequence();
+    // The feedback sensor caption, empty.
+    void clearFeedback() { Lbl_Feedback->clear(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

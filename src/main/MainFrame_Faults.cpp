@@ -28,7 +28,7 @@ void MainFrame::SetMesErr(bool force)
 {
     Handler guard(this);
     DriveState &s = drive();
-    // 1, 2.
+    // Nothing to show without a drive or an offline set.
     if (!s.DriveConnected && !s.OfflineMode)
         return;
     if (s.OfflineMode) {
@@ -37,7 +37,7 @@ void MainFrame::SetMesErr(bool force)
         return;
     }
 
-    // 3, 4. A fault word that could not be read wholly changes nothing.
+    // A fault word that could not be read wholly changes nothing.
     qint32 fault = 0;
     qint32 extended = 0;
     bool readOk = false;
@@ -55,15 +55,15 @@ void MainFrame::SetMesErr(bool force)
     if (!readOk)
         return;
 
-    // 5, 6.
+    // An unchanged fault word is shown once.
     if (!force && fault == s.DriveFaulty)
         return;
     s.DriveFaulty = fault;
 
-    // 7.
+    // The fault lamps.
     setFaultLamps(fault);
 
-    // 8.
+    // The fault texts.
     const FaultTablesData &tables = faultTables();
     if (tables.FaultMasks.isEmpty() || fault == 0) {
         if (fault != 0) {
@@ -77,7 +77,7 @@ void MainFrame::SetMesErr(bool force)
         return;
     }
 
-    // 9-12.
+    // The fault texts in the error frame.
     ErreurMsgText->clear();
     ErrMsgFrame->setTitle(kFaultCaption);
     TBSOpenCmd->setVisible(true);

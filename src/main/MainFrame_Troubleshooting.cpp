@@ -43,7 +43,7 @@ void MainFrame::troubleshootingMarkers(QString *begin, QString *end)
 void MainFrame::LoadTroubleshootingTexts()
 {
     RichTextBox *box = TroubleshootingFrm->TBS_rtb;
-    // 1, 2.
+    // The troubleshooting file of the data folder.
     const QString path = drive().DataFolder + kFileName;
     if (!QFileInfo::exists(path)) {
         box->setWholeText(kNotFound);
@@ -53,10 +53,10 @@ void MainFrame::LoadTroubleshootingTexts()
         box->setWholeText(kCorrupted);
         return;
     }
-    // 3.
+    // The section of this drive lies between its two markers.
     QString begin, end;
     troubleshootingMarkers(&begin, &end);
-    // 4, 5. Everything before the begin marker goes, with the 11 characters from the marker on.
+    // Everything before the begin marker goes, with the 11 characters from the marker on.
     const int at = box->find(begin, 0, true);
     if (at < 0) {
         box->setWholeText(kCorrupted);
@@ -64,7 +64,7 @@ void MainFrame::LoadTroubleshootingTexts()
     }
     box->setSelection(0, at + kMarkerCut);
     box->replaceSelection(QString());
-    // 6, 7. From the end marker through the end-of-file marker goes.
+    // From the end marker through the end-of-file marker goes.
     const int endAt = box->find(end, 0, true);
     const int fileEnd = box->find(kEndOfFile, 0, true);
     if (endAt < 0 || fileEnd < 0 || fileEnd < endAt) {

@@ -4,7 +4,7 @@
 // port MSComm. Its load handler MDIForm_Load is the program's start-up. It is the link's
 // window interface (LinkUi) and the host that places the child windows in its MDI area.
 #include "link/LinkUi.h"
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "setup/SetupUi.h"
 
 #include <QMainWindow>
@@ -149,6 +149,7 @@ public:
     // ---- SetupUi (the setup window's view of the windows around it) ---------------------
     void setFeedbackLabel(const QString &text) override;
     void setDriveId(const QString &text) override;
+    QString driveIdText() const override;
     void showCustomModelName(const QString &text) override;
     void setDriveLimitMaxCurrent(const QString &text) override;
     void setDriveLimitRatedCurrent(const QString &text) override;

@@ -13,6 +13,7 @@
 #include "platform/Numbers.h"
 
 #include <QAction>
+#include "link/FirmwareVersions.h"
 
 namespace quorra {
 
@@ -79,7 +80,7 @@ void P55::displayInfo()
     const qint32 versionByte = s.ParamVE & 0x0FF0;
 
     // The application window.
-    if (s.DriveIsPositioner || s.DriveTypeIs3 || (s.Family2Type12 && version >= 0x1100)) {
+    if (s.DriveIsPositioner || s.DriveTypeIs3 || (s.Family2Type12 && version >= Firmware::kApplicationFunctions)) {
         const QString caption = s.DriveIsPositioner ? QStringLiteral("Positioner Application Setup")
                                                     : QStringLiteral("Application Setup");
         QAction *button = Toolbar1Button(7);
@@ -124,7 +125,7 @@ void P55::displayInfo()
         mnuSetupFeedback->setVisible(true);
         mnuSetupSep1->setVisible(true);
 
-        if (version < 0x1100) {
+        if (version < Firmware::kApplicationFunctions) {
             mnuSetupCommandEmulation->setVisible(false);
         } else {
             mnuSetupCommandEmulation->setVisible(true);
@@ -139,7 +140,7 @@ void P55::displayInfo()
             if (linkLost())
                 return;
             mnuSetupSep2->setVisible(true);
-            if (versionByte >= 0x90) {
+            if (versionByte >= Firmware::kPhasingOutput) {
                 mnuPhasingOutput->setVisible(true);
                 markYesNo(mnuPhasingOutputYes, mnuPhasingOutputNo, (s.ParamHW & 0x40) != 0);
             }

@@ -46,11 +46,14 @@ void P55::MDIForm_Load()
     loaded_ = true;
     DriveState &s = drive();
 
-    // 1. The data folder, fixed for the whole run.
+    // The data folder, fixed for the whole run.
     bool programFolder = false;
     step([&] { s.DataFolder = DataFolder::current().choose(&programFolder); });
+    // An installed program brings its data files to the user's data folder on first run.
+    if (!programFolder)
+        step([&] { ProvideDataFiles(s.DataFolder, DataFolder::current().installedDataFolder()); });
 
-    // 2. The import of an older installation, offered until it has been answered once.
+    // The import of an older installation, offered until it has been answered once.
     if (!programFolder) {
         step([&] {
             if (!QFileInfo(s.DataFolder + QStringLiteral("Import")).exists())
@@ -58,16 +61,16 @@ void P55::MDIForm_Load()
         });
     }
 
-    // 3, 4. The start screen; the search writes its progress there.
+    // The start screen; the search writes its progress there.
     s.CommAbortRequested = false;
     step([] { InitialFrame::instance().show(); });
 
-    // 5-7. Run state, drive state, error boxes.
+    // Run state, drive state, error boxes.
     step([this] { InitRunState(); });
     step([] { ResetDriveState(); });
     step([] { CommErrorsShow(); });
 
-    // 8. Find the drive.
+    // Find the drive.
     step([] { ScanComPorts(); });
     step([] { ConnectDrive(false); });
 

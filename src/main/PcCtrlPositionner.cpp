@@ -344,3 +344,26 @@ void PcCtrlPositionner::PosPcCtrlCloseCmd_Click()
 }
 
 } // namespace quorra
+
+namespace quorra {
+
+void PcCtrlPositionner::showBrake(const QColor &lamp, const QString &caption)
+{
+    PosSoftBrakeShp->setFillColor(lamp);
+    if (PosDisableBrakeBtn->text() != caption)
+        PosDisableBrakeBtn->setText(caption);
+}
+
+void PcCtrlPositionner::enablePhasing() { PosCtrlPhasingCmd->setEnabled(true); }
+
+void PcCtrlPositionner::showSpeed(const QString &rpm) { PosMvtSpeedValLab->setText(rpm); }
+
+void PcCtrlPositionner::showPosition(const QString &text) { PosMvtPosValLab->setText(text); }
+
+void PcCtrlPositionner::lockAbsoluteModeWhileRunning(bool running)
+{
+    AbsoluteModeFrm->setEnabled(!running);
+    Cmd_SaveHoming->setEnabled(!running);
+}
+
+} // namespace quorra

@@ -11,7 +11,7 @@
 // Targets: the user types positions with ParamDY & 15 decimals; the drive takes them as
 // 32-bit integers (user value x 10^decimals). A target whose drive value does not fit is
 // refused with a message and nothing is sent.
-#include "main/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_PcCtrlPositionner.h"
 
 #include <optional>
@@ -52,6 +52,14 @@ public:
     void PosCtrlPhasingCmd_Click();
     // "Close".
     void PosPcCtrlCloseCmd_Click();
+
+    // What the status poll shows here.
+    void showBrake(const QColor &lamp, const QString &caption);
+    void enablePhasing();
+    void showSpeed(const QString &rpm);
+    void showPosition(const QString &text);
+    // The absolute-mode controls and the homing store may not be used while the motor runs.
+    void lockAbsoluteModeWhileRunning(bool running);
 
 private:
     // The sequence and positioning controls enabled or disabled together.

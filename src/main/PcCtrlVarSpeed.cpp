@@ -380,3 +380,20 @@ void PcCtrlVarSpeed::PcCtrlCloseCmd_Click()
 }
 
 } // namespace quorra
+
+namespace quorra {
+
+void PcCtrlVarSpeed::showBrake(const QColor &lamp, const QString &caption)
+{
+    BrakeShp->setFillColor(lamp);
+    if (DisableBrakeBtn->text() != caption)
+        DisableBrakeBtn->setText(caption);
+}
+
+void PcCtrlVarSpeed::enablePhasing() { PcCtrlPhasingCmd->setEnabled(true); }
+
+void PcCtrlVarSpeed::showSpeed(const QString &rpm) { SpeedValLab->setText(rpm); }
+
+void PcCtrlVarSpeed::lockWhileRunning(bool running) { ControllerFrm->setEnabled(!running); }
+
+} // namespace quorra

@@ -7,7 +7,7 @@
 // Setting an option button from code counts as a click (its handler runs on toggled), so the
 // reference-mode handlers return at once while PanelRefreshing is set and the controller
 // handlers while ControllerClicksArmed is false.
-#include "main/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_PcCtrlVarSpeed.h"
 
 namespace quorra {
@@ -45,6 +45,13 @@ public:
     void PcCtrlPhasingCmd_Click();
     // "Close".
     void PcCtrlCloseCmd_Click();
+
+    // What the status poll shows here.
+    void showBrake(const QColor &lamp, const QString &caption);
+    void enablePhasing();
+    void showSpeed(const QString &rpm);
+    // The controller options may not change while the motor runs.
+    void lockWhileRunning(bool running);
 
 private:
     // Sends the typed reference as "CV" for a jog direction (1 plus, 2 minus).

@@ -4,7 +4,7 @@
 //
 // This is the window with its controls; reading, checking and writing its pages come with
 // the application windows' own work.
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_PositionerApplication.h"
 
 namespace quorra {

@@ -28,9 +28,9 @@ bool RichTextBox::loadRichTextFile(const QString &path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray data = f.readAll();
+    const QByteArray text = f.readAll();
     QTextDocument parsed;
-    if (!RtfReader::read(data, &parsed))
+    if (!RtfReader::read(text, &parsed))
         return false;
     document()->clear();
     QTextCursor c(document());

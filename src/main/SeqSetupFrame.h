@@ -4,7 +4,7 @@
 //
 // This is the window with its controls and menus; the sequence table, its editing, transfer
 // and files come with the sequence editor's own work.
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_SeqSetupFrame.h"
 
 namespace quorra {

@@ -5,7 +5,7 @@
 // The log is plain text with lines ending in "\r\n"; every writer appends at the end and
 // the caret follows. It lives with the window: closing the terminal discards it, and the
 // next writer finds an empty log. TermCmd lives in state() and outlives the window.
-#include "main/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_TerminalFrame.h"
 
 namespace quorra {
@@ -41,6 +41,14 @@ public:
 
     // The command line back to the prompt ">", the caret after it.
     void SetCommandPrompt();
+    // "Stop", which breaks off the connection search, shown while it runs.
+    void showStopButton() { BtnStop->setVisible(true); }
+    // The link is down: no command line, no "Stop".
+    void showLinkDown()
+    {
+        Command->setEnabled(false);
+        BtnStop->setVisible(false);
+    }
 
     // The main window's serial receive event: takes what waits at the port once and appends
     // it on a new line when it is shorter than kUnsolicitedLimit (else drops it). Nothing

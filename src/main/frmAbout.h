@@ -1,7 +1,7 @@
 #pragma once
 // The about box: product name and version, a short description, a link to the maker's web
 // page and two notices.
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_frmAbout.h"
 
 namespace quorra {

@@ -5,7 +5,7 @@
 // This build has neither the folder browser nor the copy of the older installation's
 // files yet: "..." and "Start importation" are disabled, and the import handler only does
 // its first check (no folder chosen), so it never reports an import that did not happen.
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "ui_frmImport.h"
 
 namespace quorra {

@@ -2,9 +2,7 @@
 
 #include "platform/MessageBox.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace quorra {
@@ -12,31 +10,14 @@ namespace quorra {
 namespace {
 
 FileDialogResponder responder;
+FileDialogResponder presenter;
 
-QString showReal(const FileDialogRequest &r)
+QString answer(const FileDialogRequest &r)
 {
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return QString();
-    QFileDialog dialog(QApplication::activeWindow(), r.title, r.initialDir, platformFileFilter(r.filter));
-    if (r.mode == FileDialogMode::Open) {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode((r.options & FileDialogFileMustExist) ? QFileDialog::ExistingFile
-                                                                 : QFileDialog::AnyFile);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-    }
-    // The prompts are ours (see ShowFileDialog), so that they are the same for every answerer.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (!r.fileName.isEmpty())
-        dialog.selectFile(r.fileName);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.first();
+    if (responder)
+        return responder(r);
+    return presenter ? presenter(r) : QString();
 }
-
-QString answer(const FileDialogRequest &r) { return responder ? responder(r) : showReal(r); }
 
 // The checks and prompts the request asks for. True when the path is taken.
 bool accepted(const FileDialogRequest &r, const QString &path)
@@ -87,6 +68,8 @@ QString ShowFileDialog(const FileDialogRequest &request)
 
 void setFileDialogResponder(FileDialogResponder r) { responder = std::move(r); }
 
+void setFileDialogPresenter(FileDialogResponder p) { presenter = std::move(p); }
+
 QString platformFileFilter(const QString &filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -101,26 +84,6 @@ QString platformFileFilter(const QString &filter)
             out << description + QStringLiteral(" (") + patterns + QLatin1Char(')');
     }
     return out.join(QStringLiteral(";;"));
-}
-
-FileDialogRecorder::FileDialogRecorder()
-{
-    setFileDialogResponder([this](const FileDialogRequest &r) {
-        dialogs.append(r);
-        if (whileOpen)
-            whileOpen(r);
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    });
-}
-
-FileDialogRecorder::~FileDialogRecorder() { setFileDialogResponder(nullptr); }
-
-QStringList FileDialogRecorder::titles() const
-{
-    QStringList out;
-    for (const FileDialogRequest &r : dialogs)
-        out << r.title;
-    return out;
 }
 
 } // namespace quorra

@@ -47,19 +47,11 @@ QString ShowFileDialog(const FileDialogRequest &request);
 // Replaces the real dialog (nullptr puts it back).
 void setFileDialogResponder(FileDialogResponder responder);
 
+// The real dialog, installed by the widget layer (platform/ui/PlatformDialogs.h). Without one
+// (a program without windows), every dialog is cancelled.
+void setFileDialogPresenter(FileDialogResponder presenter);
+
 // The filter turned into the platform dialog's form: "Parameters Files (*.par);;All Files (*.*)".
 QString platformFileFilter(const QString &filter);
-
-// Test helper: records every showing, answers from a queue (front first), and cancels once
-// the queue is empty. Optionally runs a callback while the dialog is "open".
-class FileDialogRecorder {
-public:
-    FileDialogRecorder();
-    ~FileDialogRecorder();
-    QList<FileDialogRequest> dialogs;
-    QStringList answers;
-    std::function<void(const FileDialogRequest &)> whileOpen;
-    QStringList titles() const;
-};
 
 } // namespace quorra

@@ -1,6 +1,8 @@
 #pragma once
-// Every message box of the program goes through MsgBox. Tests install a responder that
-// records each box and answers it, so no test ever blocks on a real dialog.
+// Every message box of the program goes through MsgBox. The box on screen is drawn by a
+// presenter that the widget layer installs (platform/ui/PlatformDialogs.h), so code without
+// windows can ask a question without reaching widgets. Tests install a responder that records
+// each box and answers it, so no test ever blocks on a real dialog.
 #include <QString>
 #include <QList>
 #include <functional>
@@ -30,20 +32,11 @@ int MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok, MsgIcon ico
 // Replaces the real dialog (nullptr puts it back).
 void setMsgBoxResponder(MsgBoxResponder responder);
 
+// The real dialog: shows the box and returns the button pressed. Without one (a program
+// without windows), a box answers with its default button.
+void setMsgBoxPresenter(MsgBoxResponder presenter);
+
 // The first (default) button of a set: what a box answers unless told otherwise.
 int defaultAnswer(MsgButtons buttons);
-
-// Test helper: records every box, answers from a queue, else with the default button.
-// Optionally runs a callback while the box is "open" (a real box lets events run).
-class MsgBoxRecorder {
-public:
-    MsgBoxRecorder();
-    ~MsgBoxRecorder();
-    QList<MsgBoxRecord> boxes;
-    QList<int> answers;                       // consumed front first
-    std::function<void(const MsgBoxRecord &)> whileOpen;
-    QStringList texts() const;
-    void clear() { boxes.clear(); }
-};
 
 } // namespace quorra

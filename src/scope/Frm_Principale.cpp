@@ -2,7 +2,7 @@
 
 #include "link/DriveState.h"
 #include "link/LinkUi.h"
-#include "platform/ColorDialog.h"
+#include "platform/ui/ColorDialog.h"
 #include "platform/MessageBox.h"
 #include "scope/Frm_Channel.h"
 #include "scope/Frm_Display.h"

@@ -4,7 +4,7 @@
 // acquisition, uploads the samples of the channels that are on, and shows them on its two
 // screens. It is a top-level window beside the main window. What it holds for the whole run
 // (samples, colours, acquisition and view state) lives in scopeState().
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "scope/ScopeState.h"
 #include "ui_Frm_Principale.h"
 

@@ -4,7 +4,7 @@
 // Cancel. Closing one by its close box runs its Cancel, and while the oscilloscope window is
 // open the dialog then stays loaded, only hidden: its controls are the record of those
 // settings for the rest of the run.
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 
 namespace quorra {
 

@@ -3,6 +3,7 @@
 #include "link/DriveState.h"
 
 #include <array>
+#include "link/FirmwareVersions.h"
 
 namespace quorra {
 
@@ -65,7 +66,7 @@ QString driveModelPrefixOf(const DriveState &s)
     if (s.DriveIsPositioner) {
         if (s.VersionVariant7)
             return QStringLiteral("WY1-dn-");
-        if ((s.ParamVE & 0xFF00) > 0x800)
+        if ((s.ParamVE & 0xFF00) > Firmware::kPositionerPmGeneration)
             return QStringLiteral("WY1-pm-");
         return QStringLiteral("WY1-p-");
     }

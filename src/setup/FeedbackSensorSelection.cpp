@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QWidget>
+#include "link/FirmwareVersions.h"
 
 namespace quorra {
 
@@ -74,7 +75,7 @@ bool firmwareRefusesSerialEncoders(const DriveState &s)
         const qint32 v = s.ParamVE & 0xFFF0;
         return v < 0x1200 && v != 0x1140 && v != 0x1160 && v != 0x11C0;
     }
-    return s.Family2Type8 && (s.ParamVE & 0xFFFF) < 0x2948;
+    return s.Family2Type8 && (s.ParamVE & 0xFFFF) < Firmware::kType8AbsoluteEncoder;
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "setup/SetupUi.h"
 
 #include <cmath>
+#include "link/FirmwareVersions.h"
 
 namespace quorra {
 
@@ -238,8 +239,8 @@ void ParSetupFrmOpt::SMMTypeImgC_Click()
         return;
     // Firmware that takes encoders of 64 or 16 pulses per revolution (and any drive when
     // none is linked).
-    const bool lowCaptions = ((s.Family2Type12 || s.Family2Type3) && (s.ParamVE & 0xFFF0) >= 0x1160)
-                             || (s.Family2Type8 && (s.ParamVE & 0xFFFF) >= 0x2960) || !s.DriveOnline;
+    const bool lowCaptions = ((s.Family2Type12 || s.Family2Type3) && (s.ParamVE & 0xFFF0) >= Firmware::kLowResolution)
+                             || (s.Family2Type8 && (s.ParamVE & 0xFFFF) >= Firmware::kType8LowResolution) || !s.DriveOnline;
     layoutFeedbackSensor(kSensorTypeCodes[index], lowCaptions);
     SMFBInfoLab->setText(MPFBInfoLab->text());
     MPFBResolTxt->setText(QString::number(s.ParamRX));

@@ -10,6 +10,7 @@
 #include "setup/FeedbackSensorSelection.h"
 #include "setup/SetupLayout.h"
 #include "setup/SetupUi.h"
+#include "link/FirmwareVersions.h"
 
 namespace quorra {
 
@@ -76,7 +77,7 @@ void ParSetupFrmOpt::RefreshParamInfo(qint32 &pageMask)
         ShowFeedbackSensorSelection();
     if (s.Family2Type12) {
         ReadDriveValue(QStringLiteral("HW"), s.ParamHW, 0xFFFFFFFF);
-        if ((s.ParamVE & 0xFF0) >= 0x90)
+        if ((s.ParamVE & 0xFF0) >= Firmware::kPhasingOutput)
             peerWindows().setPhasingOutputChecked((s.ParamHW & 0x40) != 0);
         peerWindows().setAokChecked((s.ParamHW & 0x20) != 0);
     }
@@ -310,7 +311,7 @@ void ParSetupFrmOpt::refreshSpeedLimit()
         else
             bound(1024, "Output encoder resolution (<= 1024)");
     } else if (isNewerFamily2(s)) {
-        if (vl <= 874 && (s.ParamVE & 0xFF0) >= 0x80)
+        if (vl <= 874 && (s.ParamVE & 0xFF0) >= Firmware::kHighOutputResolution)
             bound(16384, "Output encoder resolution (512-16384)");
         else if (vl <= 1748)
             bound(8192, "Output encoder resolution (512-8192)");

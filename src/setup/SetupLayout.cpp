@@ -1,6 +1,7 @@
 #include "setup/SetupLayout.h"
 
 #include "link/DriveState.h"
+#include "link/FirmwareVersions.h"
 
 namespace quorra {
 
@@ -17,8 +18,8 @@ FeedbackRoute feedbackRouteOf(const DriveState &s)
 
 bool hasSinCosTrackWord(const DriveState &s)
 {
-    return ((s.Family2Type12 || s.Family2Type3) && (s.ParamVE & 0xFFF0) >= 0x1200)
-           || (s.Family2Type8 && (s.ParamVE & 0xFFFF) >= 0x2988);
+    return ((s.Family2Type12 || s.Family2Type3) && (s.ParamVE & 0xFFF0) >= Firmware::kSinCosTracks)
+           || (s.Family2Type8 && (s.ParamVE & 0xFFFF) >= Firmware::kType8SinCosTracks);
 }
 
 MotorSensor newerFamily2SensorOf(qint32 paramFB, qint32 paramMT)
@@ -32,8 +33,8 @@ MotorSensor newerFamily2SensorOf(qint32 paramFB, qint32 paramMT)
 
 QString newerEncoderResolutionCaption(const DriveState &s)
 {
-    const bool lowBound = ((s.Family2Type12 || s.Family2Type3) && (s.ParamVE & 0xFFF0) >= 0x1160)
-                          || (s.Family2Type8 && (s.ParamVE & 0xFFF0) >= 0x2960);
+    const bool lowBound = ((s.Family2Type12 || s.Family2Type3) && (s.ParamVE & 0xFFF0) >= Firmware::kLowResolution)
+                          || (s.Family2Type8 && (s.ParamVE & 0xFFF0) >= Firmware::kType8LowResolution);
     if (!lowBound)
         return QStringLiteral("Resolution (ppr) 500-1000000");
     return (s.ParamCA & 0x10) ? QStringLiteral("Resolution (ppr) 16-1000000")

@@ -2,7 +2,7 @@
 // The user-motor list window: every user motor of "UserMotor.dat" in a grid, by identifier,
 // with its maker and model. The grid's heading row is the table's header; its first column
 // (the row numbers) is styled as a fixed column.
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 #include "setup/ui_UMListShow.h"
 
 namespace quorra {

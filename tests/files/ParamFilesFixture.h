@@ -19,6 +19,7 @@
 #include "main/InitialFrame.h"
 #include "main/MainFrame.h"
 #include "main/P55.h"
+#include "main/StartUp.h"
 #include "main/PcCtrlVarSpeed.h"
 #include "main/PositionerApplication.h"
 #include "main/ProgramEnd.h"
@@ -28,8 +29,9 @@
 #include "motors/MotorFiles.h"
 #include "motors/UserMotorFile.h"
 #include "platform/Clock.h"
-#include "platform/FileDialog.h"
-#include "platform/MessageBox.h"
+#include "support/RecordingLinkUi.h"
+#include "support/FileDialogRecorder.h"
+#include "support/MsgBoxRecorder.h"
 #include "setup/ParSetupFrmOpt.h"
 #include "sim/DriveProfile.h"
 #include "sim/DriveSimulator.h"
@@ -159,11 +161,6 @@ struct RecordingFileUi : ParameterFileUi {
     void setEepromChecked(bool on) override { calls << QStringLiteral("eeprom %1").arg(on); }
 };
 
-struct RecordingLinkUi : LinkUi {
-    QStringList calls;
-    void SetMesErr(bool force) override { calls << QStringLiteral("SetMesErr %1").arg(force); }
-};
-
 // A drive of the "GWY1-8" model: a family-2 positioner with separate current limits.
 inline DriveProfile gwy18Profile()
 {
@@ -207,7 +204,7 @@ protected:
     MsgBoxRecorder *boxes = nullptr;
     FileDialogRecorder *dialogs = nullptr;
     RecordingFileUi *fileUi = nullptr;
-    RecordingLinkUi *linkRecorder = nullptr;
+    test::RecordingLinkUi *linkRecorder = nullptr;
     TestFolders folders;
 
     QString dataDir() const { return tmp->path() + QStringLiteral("/program/"); }
@@ -262,7 +259,7 @@ protected:
         useDrive(p);
         sim->setThrottle(false);
         drive().Port = port;
-        P55 &w = P55::instance();
+        P55 &w = StartProgram();
         w.show();
         // Replies take their time from here on, so that procedures end while they are polled;
         // the status poll stays out of the wire records.
@@ -300,13 +297,13 @@ protected:
         boxes = new MsgBoxRecorder;
         // A question that keeps coming back would hang the test: give up after many boxes.
         boxes->whileOpen = [this](const MsgBoxRecord &) {
-            if (boxes->boxes.size() > 40)
+            if (boxes->boxes.peekSize() > 40)
                 boxes->answers.prepend(MsgCancel);
         };
         dialogs = new FileDialogRecorder;
         fileUi = new RecordingFileUi;
         setParameterFileUi(fileUi);
-        linkRecorder = new RecordingLinkUi;
+        linkRecorder = new test::RecordingLinkUi;
         setLinkUi(linkRecorder);
         QuorraForm::setModalResponder([](QuorraForm &form) {
             if (auto *import = qobject_cast<frmImport *>(&form))
@@ -331,6 +328,9 @@ protected:
         drive().Port = nullptr;
         ResetProgramState();
         QuorraForm::setModalResponder(nullptr);
+        SetParameterImageReader(nullptr);
+        setMsgBoxPresenter(nullptr);
+        setFileDialogPresenter(nullptr);
         setEndProgramHandler(nullptr);
         DataFolder::setCurrent(nullptr);
         delete linkRecorder;

@@ -223,7 +223,7 @@ private slots:
         dialogs->answers = {writeFile(QStringLiteral("f1.par"), {"FA1", "VE241"})};
         bool refreshedBeforeSecondDialog = false;
         dialogs->whileOpen = [&](const FileDialogRequest &) {
-            if (dialogs->dialogs.size() == 2)
+            if (dialogs->dialogs.peekSize() == 2)
                 refreshedBeforeSecondDialog = sim->commands().contains(QStringLiteral("AD")) && w.Timer1->isActive();
         };
         w.mnuFileLParam->trigger();
@@ -287,6 +287,7 @@ private slots:
         dialogs->answers = {file};
         w.mnuFileLParam->trigger();
         QCOMPARE(boxTexts(), QStringList{kLoaded});
+        QCOMPARE(dialogs->titles(), QStringList{kParametersLoadingTitle});
         flushDeletes();
         QVERIFY(!setup);
         QVERIFY(!application);
@@ -320,6 +321,7 @@ private slots:
         }
         QCOMPARE(boxTexts().mid(1), QStringList({"Error # 57 : File access failed.", "Fatal error : Cannot save file " + file}));
         QCOMPARE(boxes->boxes.last().buttons, MsgButtons::RetryCancel);
+        QCOMPARE(dialogs->titles(), QStringList{kParametersSavingTitle});
         QCOMPARE(testfiles::readAll(file), QByteArray("old\r\n"));
         QVERIFY(drive().ParametersModified);
 #else
@@ -335,6 +337,7 @@ private slots:
         boxes->answers = {MsgYes, MsgOk, MsgCancel};
         w.mnuFileSParam->trigger();
         QCOMPARE(boxTexts().mid(1), QStringList({"Error # 75 : File access failed.", "Fatal error : Cannot open file " + file}));
+        QCOMPARE(dialogs->titles(), QStringList{kParametersSavingTitle});
     }
 
     void linkLostDuringTheReadSavesNothing()
@@ -347,6 +350,7 @@ private slots:
         w.mnuFileSParam->trigger();
         QVERIFY(!drive().DriveConnected);
         QVERIFY(!QFileInfo::exists(file));
+        QCOMPARE(dialogs->titles(), QStringList{kParametersSavingTitle});
         QVERIFY(!boxTexts().contains(QStringLiteral("Parameters saved.")));
         QVERIFY(!boxTexts().filter(QRegularExpression("^Communication error\\.\\.\\.")).isEmpty());
     }
@@ -371,6 +375,7 @@ private slots:
         w.mnuFileReport->trigger();
         QCOMPARE(boxTexts().mid(1), QStringList{"Parameters report creation done."});
         QCOMPARE(boxes->boxes.last().icon, MsgIcon::Information);
+        QCOMPARE(dialogs->titles(), QStringList(2, kParametersReportTitle));
     }
 
     void exitClosesTheMainWindow()

@@ -8,7 +8,8 @@
 #include "link/LinkUi.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/RecordingLinkUi.h"
+#include "support/MsgBoxRecorder.h"
 #include "sim/DriveProfile.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
@@ -26,11 +27,6 @@ using quorra::sim::DriveSimulator;
 using quorra::sim::SimPort;
 
 namespace {
-
-struct EchoUi : LinkUi {
-    QString terminal;
-    void appendTerminalText(const QString &text) override { terminal += text; }
-};
 
 // A drive kind: its identity words and what the program decodes from them.
 struct Kind {
@@ -187,7 +183,7 @@ class TstParameterFile : public QObject {
     Q_OBJECT
 
     QTemporaryDir *dir = nullptr;
-    EchoUi *ui = nullptr;
+    test::RecordingLinkUi *ui = nullptr;
     MsgBoxRecorder *boxes = nullptr;
 
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -224,7 +220,7 @@ private slots:
     {
         dir = new QTemporaryDir;
         QVERIFY(dir->isValid());
-        ui = new EchoUi;
+        ui = new test::RecordingLinkUi;
         setLinkUi(ui);
         boxes = new MsgBoxRecorder;
         ResetProgramState();
@@ -570,7 +566,7 @@ private slots:
         const QMap<QString, qint64> after = snapshot();
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
-        QCOMPARE(ui->terminal, echoed ? line + "\n" : QString());
+        QCOMPARE(ui->terminal.join(QString()), echoed ? line + "\n" : QString());
         // Flags are not derived from a file's own identity lines.
         QCOMPARE(drive().DriveTypeCode, kinds().value(kind).typeCode);
     }

@@ -131,12 +131,16 @@ private slots:
                  8);   // another variant byte on a drive that is no positioner
         QCOMPARE(drive().ParamVE, qint32(0x156C));
         QCOMPARE(drive().ParamMX, qint32(5));
+        QCOMPARE(boxes->texts(), QStringList{"The selected file is not valid for the connected drive !"});
+        boxes->clear();
 
         boxes->answers = {MsgYes};
         QCOMPARE(int(LoadParameterFile(writeFile(QStringLiteral("b.par"),
                                                  {";c", "FA2", "VE157C", "IZ1415", "KP12", "KZ1,1F"}))),
                  0);
         QCOMPARE(drive().ParamVE, qint32(0x157C));
+        QCOMPARE(boxes->boxes.size(), 1);
+        QVERIFY(boxes->boxes.first().text.startsWith(QStringLiteral("Current and speed loop gains are incompatible,")));
         QCOMPARE(parameterLoadContext().DriveVEBeforeLoad, qint32(0x156C));
         QCOMPARE(drive().ParamIZ, qint32(0x1415));
         QCOMPARE(drive().ParamKP, qint32(0x12));
@@ -302,7 +306,7 @@ private slots:
         const QStringList afterWf = t.mid(wf);
         QVERIFY(afterWf.indexOf(QStringLiteral("FB?")) > 0);
         QVERIFY(afterWf.indexOf(QStringLiteral("MT?")) > afterWf.indexOf(QStringLiteral("FB?")));
-        QVERIFY(linkRecorder->calls.contains(QStringLiteral("SetMesErr 1")));
+        QVERIFY(linkRecorder->calls(QStringLiteral("SetMesErr")).contains(QStringLiteral("SetMesErr true")));
         QCOMPARE(fileUi->calls.mid(0, 3), QStringList({"unload positioner windows", "layout", "MotorReset 1"}));
         StatusWindowLayout want;
         want.ControlFrmHeight = 1725;
@@ -667,8 +671,8 @@ private slots:
                 continue;
             // The field-bus words "FT" and "FL" are read from firmware 96 on but written from 89
             // on: a drive in between gets back what the image held, not what it had.
-            if (profile == QLatin1String("JN1-h") && (m == QLatin1String("FT") || m == QLatin1String("FL")))
-                continue;
+            if (m == QLatin1String("FT") || m == QLatin1String("FL"))
+                QEXPECT_FAIL("JN1-h", "FT and FL are written from firmware 89 on but read only from 96 on", Continue);
             ++compared;
             QVERIFY2(sim->value(m) == original.value(m),
                      qPrintable(QStringLiteral("%1: %2 instead of %3").arg(m, hex(sim->value(m)), hex(original.value(m)))));

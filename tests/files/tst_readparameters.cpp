@@ -8,7 +8,9 @@
 #include "link/DriveState.h"
 #include "link/LinkUi.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/RecordingLinkUi.h"
+#include "support/DrivesimOnPty.h"
+#include "support/MsgBoxRecorder.h"
 #include "platform/QtCommPort.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
@@ -24,11 +26,6 @@ using quorra::sim::DriveWordSpec;
 using quorra::sim::SimPort;
 
 namespace {
-
-struct RecordingUi : LinkUi {
-    int disconnects = 0;
-    void DriveDisconnect() override { ++disconnects; }
-};
 
 QStringList words(const QString &text) { return text.split(QLatin1Char(' '), Qt::SkipEmptyParts); }
 
@@ -87,7 +84,7 @@ QList<qint64> imageValues()
 class TstReadParameters : public QObject, public test::SimLinkFixture {
     Q_OBJECT
 
-    RecordingUi *ui = nullptr;
+    test::RecordingLinkUi *ui = nullptr;
 
     void useDrive(const DriveProfile &p)
     {
@@ -98,7 +95,7 @@ class TstReadParameters : public QObject, public test::SimLinkFixture {
 private slots:
     void init()
     {
-        ui = new RecordingUi;
+        ui = new test::RecordingLinkUi;
         setUp(ui);
     }
 
@@ -423,7 +420,7 @@ private slots:
         ReadAllDriveParameters();
         QCOMPARE(sim()->commands(), words(QStringLiteral("FA VE HW ID ME SS NP PM CL AF FC BP KP")));
         QCOMPARE(boxes()->texts(), QStringList{QStringLiteral("Communication error...\ncode: KP")});
-        QCOMPARE(ui->disconnects, 1);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
         QVERIFY(!drive().DriveConnected);
         QCOMPARE(drive().ParamKP, 1234);
         // The pass left the box mode as it found it.
@@ -577,18 +574,9 @@ private slots:
 
     void drivesimRunsANamedDriveType()
     {
-#ifndef DRIVESIM_PATH
-        QSKIP("drivesim not built");
-#else
-        setClock(nullptr);   // real time: the drive is a separate process
-        QProcess proc;
-        proc.start(QStringLiteral(DRIVESIM_PATH), {QStringLiteral("--profile"), QStringLiteral("JN2-k")});
-        QVERIFY(proc.waitForStarted(10000));
-        while (!proc.canReadLine())
-            QVERIFY(proc.waitForReadyRead(10000));
-        const QString device = QString::fromLocal8Bit(proc.readLine()).trimmed();
-        qputenv("QUORRA_COM1", device.toLocal8Bit());
         {
+            test::DrivesimOnPty pty({QStringLiteral("--profile"), QStringLiteral("JN2-k")});
+            QVERIFY2(pty.started(), qPrintable(pty.error()));
             QtCommPort real;
             real.setCommPort(1);
             real.setSettings(QStringLiteral("19200,N,8,1"));
@@ -605,17 +593,13 @@ private slots:
             QVERIFY(!drive().LastReadOk);
             QCOMPARE(cell, 99);
             drive().Port = nullptr;
+            QVERIFY(pty.stop());
         }
-        proc.terminate();
-        QVERIFY(proc.waitForFinished(5000));
-        qunsetenv("QUORRA_COM1");
 
         QProcess bad;
         bad.start(QStringLiteral(DRIVESIM_PATH), {QStringLiteral("--profile"), QStringLiteral("JN3-a")});
         QVERIFY(bad.waitForFinished(10000));
         QCOMPARE(bad.exitCode(), 2);
-        setClock(clock());
-#endif
     }
 };
 

@@ -1,5 +1,5 @@
 #include "launcher/Kestrova.h"
-#include "platform/MessageBox.h"
+#include "support/MsgBoxRecorder.h"
 #include "ui_LauncherForm.h"
 
 #include <QDir>
@@ -12,12 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifdef KESTROVA_PLUGIN_FILE
 #include <QPluginLoader>
 #include <QXmlStreamReader>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
-#endif
 
 #include <memory>
 
@@ -71,9 +69,7 @@ class TstKestrova : public QObject {
     // A folder whose name holds a blank, with a copy of the probe program in it.
     QTemporaryDir programDir;
     QString probe;
-#ifdef KESTROVA_PLUGIN_FILE
     std::unique_ptr<QDesignerFormEditorInterface> designerCore;
-#endif
 
 private slots:
     void initTestCase()
@@ -374,7 +370,6 @@ private slots:
         QCOMPARE(buttonOf(*ui.KestrovaSet)->geometry(), QRect(0, 0, 80, 30));
     }
 
-#ifdef KESTROVA_PLUGIN_FILE
     // The host program loads the same form with QUiLoader, through the Designer plugin.
     void hostLoadsTheFormThroughThePlugin_data() { loadedForms_data(); }
     void hostLoadsTheFormThroughThePlugin()
@@ -458,7 +453,6 @@ private slots:
         QCOMPARE(placed->property("InfoBulle").toString(), QString());
         QCOMPARE(changes.size(), 0);
     }
-#endif
 
 private:
     void loadedForms_data()
@@ -476,7 +470,6 @@ private:
             << QStringLiteral("KestrovaNoPicture") << Kestrova::DefaultInfoBulle << true << false;
     }
 
-#ifdef KESTROVA_PLUGIN_FILE
     QStringList hostReport()
     {
         static QStringList lines;
@@ -513,7 +506,6 @@ private:
             qWarning("%s", qPrintable(loader.errorString()));
         return qobject_cast<QDesignerCustomWidgetInterface *>(instance);
     }
-#endif
 };
 
 QTEST_MAIN(TstKestrova)

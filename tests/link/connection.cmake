@@ -1,7 +1,1 @@
-if(TARGET drivesim_core)
-  quorra_add_test(tst_connection SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_connection.cpp LIBS link drivesim_core)
-  if(TARGET drivesim)
-    target_compile_definitions(tst_connection PRIVATE DRIVESIM_PATH="$<TARGET_FILE:drivesim>")
-    add_dependencies(tst_connection drivesim)
-  endif()
-endif()
+quorra_add_test(tst_connection SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_connection.cpp LIBS link drivesim_core)

@@ -2,7 +2,9 @@
 #include "link/DriveState.h"
 #include "link/LinkUi.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/RecordingLinkUi.h"
+#include "support/DrivesimOnPty.h"
+#include "support/MsgBoxRecorder.h"
 #include "platform/QtCommPort.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
@@ -19,26 +21,13 @@ using quorra::sim::SimPort;
 namespace {
 
 // Records what the command layer asks of the windows.
-struct RecordingUi : LinkUi {
-    int disconnects = 0;
-    QList<bool> sendsDuringDisconnect;
-    QList<int> addressMenu;
-    QStringList terminalReplies;
-    void DriveDisconnect() override
-    {
-        ++disconnects;
-        sendsDuringDisconnect << SendDriveCommand(QStringLiteral("MS"));
-    }
-    void checkAddressMenu(int index) override { addressMenu << index; }
-    void showTerminalReply(const QString &reply) override { terminalReplies << reply; }
-};
-
 } // namespace
 
 class TstCommandLayer : public QObject, public test::SimLinkFixture {
     Q_OBJECT
 
-    RecordingUi *ui = nullptr;
+    test::RecordingLinkUi *ui = nullptr;
+    QList<bool> sendsDuringDisconnect;
 
     // The bytes on the line as sent, terminators included.
     QString wire() const { return QString::fromLatin1(sim()->received()); }
@@ -46,7 +35,9 @@ class TstCommandLayer : public QObject, public test::SimLinkFixture {
 private slots:
     void init()
     {
-        ui = new RecordingUi;
+        ui = new test::RecordingLinkUi;
+        sendsDuringDisconnect.clear();
+        ui->onDisconnect = [this] { sendsDuringDisconnect << SendDriveCommand(QStringLiteral("MS")); };
         setUp(ui);
     }
 
@@ -171,8 +162,8 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Tormeda"));
         QCOMPARE(box.icon, MsgIcon::Critical);
         QCOMPARE(box.buttons, MsgButtons::Ok);
-        QCOMPARE(ui->disconnects, 1);
-        QCOMPARE(ui->sendsDuringDisconnect, QList<bool>({false})); // refused while the command runs
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
+        QCOMPARE(sendsDuringDisconnect, QList<bool>({false})); // refused while the command runs
         QVERIFY(!drive().DriveConnected);
         QVERIFY(!drive().CommandRunning);
         QCOMPARE(wire(), QStringLiteral("VL7AE\r\r")); // the command once, then a lone carriage return
@@ -186,7 +177,7 @@ private slots:
         CommErrorsQuiet();
         QVERIFY(!SendDriveCommand(QStringLiteral("VL")));
         QVERIFY(boxes()->boxes.isEmpty());
-        QCOMPARE(ui->disconnects, 0);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 0);
         QVERIFY(drive().DriveConnected);
         drive().ParamVL = 5;
         ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
@@ -229,7 +220,7 @@ private slots:
         sim()->faults().rejected.insert(QStringLiteral("DC"));
         QVERIFY(!SendDriveCommandHex(QStringLiteral("DC"), qint16(0)));
         QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: DC0"}));
-        QCOMPARE(ui->disconnects, 1);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
     }
 
     void ad0FailureDisconnectsWithoutABox()
@@ -237,7 +228,7 @@ private slots:
         sim()->faults().rejected.insert(QStringLiteral("AD"));
         QVERIFY(!SendDriveCommandHex(QStringLiteral("AD"), qint16(0)));
         QVERIFY(boxes()->boxes.isEmpty());
-        QCOMPARE(ui->disconnects, 1);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
         QVERIFY(!drive().DriveConnected);
     }
 
@@ -247,7 +238,7 @@ private slots:
         QVERIFY(!SendDriveCommand(QStringLiteral("VL")));
         QVERIFY(sim()->received().isEmpty());
         QVERIFY(!drive().DriveConnected);
-        QCOMPARE(ui->disconnects, 0);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 0);
         QVERIFY(boxes()->boxes.isEmpty());
         QVERIFY(!drive().CommandRunning);
     }
@@ -347,7 +338,7 @@ private slots:
         QVERIFY(ui->terminalReplies.first().startsWith(QStringLiteral("QQ?")));
         QVERIFY(!ui->termCmd());
         QVERIFY(boxes()->boxes.isEmpty());
-        QCOMPARE(ui->disconnects, 0);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 0);
         QVERIFY(drive().DriveConnected);
     }
 
@@ -356,7 +347,7 @@ private slots:
         // closed port: false, menu untouched
         port()->close();
         QVERIFY(!SelectDriveAddress());
-        QVERIFY(ui->addressMenu.isEmpty());
+        QVERIFY(ui->calls(QStringLiteral("checkAddressMenu")).isEmpty());
         QVERIFY(port()->open());
 
         // a drive at address 7 echoes "AD0" and stays silent: false without a box, mode restored
@@ -370,7 +361,7 @@ private slots:
 
         drive().ParamAD = 7;
         QVERIFY(SelectDriveAddress());
-        QCOMPARE(ui->addressMenu, QList<int>({7}));
+        QCOMPARE(ui->calls(QStringLiteral("checkAddressMenu")), QStringList{"checkAddressMenu 7"});
     }
 
     void checkCommPortOpenRefusesCommandsWhilePortClosed()
@@ -397,6 +388,7 @@ private slots:
         drive().RaiseErrorIfRunning = true;
         QVERIFY_THROWS_EXCEPTION(DriveRunningError, SendDriveCommandIfStopped(QStringLiteral("VL"), QStringLiteral("64")));
         drive().RaiseErrorIfRunning = false;
+        QCOMPARE(boxes()->texts(), QStringList(2, QStringLiteral("Drive must first be stopped.")));
 
         sim()->setValue(QStringLiteral("SS"), 0x448);
         sim()->clearReceived();
@@ -406,17 +398,8 @@ private slots:
 
     void endToEndOverAPseudoTerminal()
     {
-#ifndef DRIVESIM_PATH
-        QSKIP("drivesim not built");
-#else
-        setClock(nullptr); // real time: the drive is a separate process
-        QProcess proc;
-        proc.start(QStringLiteral(DRIVESIM_PATH), {QStringLiteral("--address"), QStringLiteral("3")});
-        QVERIFY(proc.waitForStarted(10000));
-        while (!proc.canReadLine())
-            QVERIFY(proc.waitForReadyRead(10000));
-        const QString device = QString::fromLocal8Bit(proc.readLine()).trimmed();
-        qputenv("QUORRA_COM1", device.toLocal8Bit());
+        test::DrivesimOnPty pty({QStringLiteral("--address"), QStringLiteral("3")});
+        QVERIFY2(pty.started(), qPrintable(pty.error()));
         {
             QtCommPort real;
             real.setCommPort(1);
@@ -433,10 +416,7 @@ private slots:
             QCOMPARE(drive().LastReply, QStringLiteral("VL:07AE\r\n>"));
             drive().Port = nullptr;
         }
-        proc.terminate();
-        QVERIFY(proc.waitForFinished(5000));
-        setClock(clock());
-#endif
+        QVERIFY(pty.stop());
     }
 };
 

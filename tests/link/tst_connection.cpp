@@ -6,7 +6,9 @@
 #include "link/DriveState.h"
 #include "link/LinkUi.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/RecordingLinkUi.h"
+#include "support/DrivesimOnPty.h"
+#include "support/MsgBoxRecorder.h"
 #include "platform/QtCommPort.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
@@ -28,53 +30,6 @@ using quorra::sim::SimPort;
 namespace {
 
 // Records what the connection code asks of the windows.
-struct RecordingUi : LinkUi {
-    QStringList log;            // every call, "name" or "name arg"
-    QStringList terminal;       // appendTerminalText, in order
-    QStringList initialLabel;   // "=text" for a replaced label, "+text" for an appended one
-    bool frameVisible = false;
-    int processEventsCalls = 0;
-    std::function<void()> onProcessEvents;
-
-    void processEvents() override
-    {
-        ++processEventsCalls;
-        if (onProcessEvents)
-            onProcessEvents();
-    }
-    void appendTerminalText(const QString &t) override { terminal << t; }
-    void setInitialLabel(const QString &t) override { initialLabel << QLatin1Char('=') + t; }
-    void appendInitialLabel(const QString &t) override { initialLabel << QLatin1Char('+') + t; }
-    bool initialFrameVisible() const override { return frameVisible; }
-    void initialFrameDriveFound() override { log << QStringLiteral("initialFrameDriveFound"); }
-    void showStopButton() override { log << QStringLiteral("showStopButton"); }
-    void disablePortMenu(int n) override { log << QStringLiteral("disablePortMenu %1").arg(n); }
-    void checkPortMenu(int n) override { log << QStringLiteral("checkPortMenu %1").arg(n); }
-    void checkBaudMenu(int i) override { log << QStringLiteral("checkBaudMenu %1").arg(i); }
-    void checkAddressMenu(int i) override { log << QStringLiteral("checkAddressMenu %1").arg(i); }
-    void showLinkUp() override { log << QStringLiteral("showLinkUp"); }
-    void connectionSucceeded() override { log << QStringLiteral("connectionSucceeded"); }
-    void enableScopeAcquisition() override { log << QStringLiteral("enableScopeAcquisition"); }
-    void connectionFailed() override { log << QStringLiteral("connectionFailed"); }
-    void DriveDisconnect() override { log << QStringLiteral("DriveDisconnect"); }
-
-    // The entries of the log that begin with `name`.
-    QStringList calls(const QString &name) const
-    {
-        QStringList out;
-        for (const QString &e : log)
-            if (e == name || e.startsWith(name + QLatin1Char(' ')))
-                out << e;
-        return out;
-    }
-    void clear()
-    {
-        log.clear();
-        terminal.clear();
-        initialLabel.clear();
-    }
-};
-
 // SimPort that records every open (port and settings) and every byte written.
 class RecordingPort : public SimPort {
 public:
@@ -115,7 +70,7 @@ class TstConnection : public QObject {
     std::unique_ptr<QTemporaryDir> tmp;
     std::vector<std::unique_ptr<DriveSimulator>> drives;
     RecordingPort *port = nullptr;
-    RecordingUi *ui = nullptr;
+    test::RecordingLinkUi *ui = nullptr;
     MsgBoxRecorder *boxes = nullptr;
 
     QString devicePath(int n) const { return tmp->filePath(QStringLiteral("ttyS%1").arg(n)); }
@@ -204,7 +159,7 @@ private slots:
         QVERIFY(tmp->isValid());
         port = new RecordingPort;
         mapPorts();
-        ui = new RecordingUi;
+        ui = new test::RecordingLinkUi;
         setLinkUi(ui);
         boxes = new MsgBoxRecorder;
         ResetProgramState();
@@ -837,17 +792,8 @@ private slots:
 
     void findsDrivesimOverAPseudoTerminal()
     {
-#ifndef DRIVESIM_PATH
-        QSKIP("drivesim not built");
-#else
-        setClock(nullptr);   // real time: the drive is a separate process
-        QProcess proc;
-        proc.start(QStringLiteral(DRIVESIM_PATH), {QStringLiteral("--baud"), QStringLiteral("9600")});
-        QVERIFY(proc.waitForStarted(10000));
-        while (!proc.canReadLine())
-            QVERIFY(proc.waitForReadyRead(10000));
-        const QString device = QString::fromLocal8Bit(proc.readLine()).trimmed();
-        qputenv("QUORRA_COM1", device.toLocal8Bit());
+        test::DrivesimOnPty pty({QStringLiteral("--baud"), QStringLiteral("9600")});
+        QVERIFY2(pty.started(), qPrintable(pty.error()));
         for (int n = 2; n <= 8; ++n)
             makeAbsent(n);
         {
@@ -867,10 +813,7 @@ private slots:
             real.close();
             drive().Port = port;
         }
-        proc.terminate();
-        QVERIFY(proc.waitForFinished(5000));
-        setClock(clk);
-#endif
+        QVERIFY(pty.stop());
     }
 };
 

@@ -1,16 +1,12 @@
 #include "link/DriveState.h"
 #include "link/LinkUi.h"
 
+#include "support/RecordingLinkUi.h"
 #include <QtTest>
 
 using namespace quorra;
 
 namespace {
-struct TimerUi : LinkUi {
-    QStringList calls;
-    void setPollTimerEnabled(bool on) override { calls << (on ? "enable" : "disable"); }
-    void setPollTimerInterval(int ms) override { calls << QStringLiteral("interval %1").arg(ms); }
-};
 } // namespace
 
 class TstDriveState : public QObject {
@@ -58,11 +54,11 @@ private slots:
 
     void resetStopsThePollTimerAndSetsItsPeriod()
     {
-        TimerUi ui;
+        test::RecordingLinkUi ui;
         setLinkUi(&ui);
         ResetDriveState();
         setLinkUi(nullptr);
-        QCOMPARE(ui.calls, QStringList({"disable", "interval 500"}));
+        QCOMPARE(ui.log, QStringList({"setPollTimerEnabled false", "setPollTimerInterval 500"}));
     }
 
     void everyMnemonicHasOneCellOfItsWidth_data()

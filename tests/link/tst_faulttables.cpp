@@ -3,7 +3,8 @@
 #include "link/FaultTables.h"
 #include "link/LinkUi.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/RecordingLinkUi.h"
+#include "support/MsgBoxRecorder.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
 #include "support/SimLinkFixture.h"
@@ -15,11 +16,6 @@ using quorra::sim::DriveSimulator;
 using quorra::sim::SimPort;
 
 namespace {
-
-struct RecordingUi : LinkUi {
-    int disconnects = 0;
-    void DriveDisconnect() override { ++disconnects; }
-};
 
 // One line per entry, "00004000 BUSY : 400V INIT", so that a comparison shows mask and text
 // of the entry that differs.
@@ -149,7 +145,7 @@ FaultTableInputs namedDrive(const QString &name)
 class TstFaultTables : public QObject, public test::SimLinkFixture {
     Q_OBJECT
 
-    RecordingUi *ui = nullptr;
+    test::RecordingLinkUi *ui = nullptr;
 
     // The commands of the build from its "FA" read on (the identity reads come before).
     QStringList buildReads() const
@@ -162,7 +158,7 @@ class TstFaultTables : public QObject, public test::SimLinkFixture {
 private slots:
     void init()
     {
-        ui = new RecordingUi;
+        ui = new test::RecordingLinkUi;
         setUp(ui);
         faultTables() = FaultTablesData();
     }
@@ -532,7 +528,7 @@ private slots:
         QCOMPARE(buildReads(), (QStringList{"FA", "FB"}));
         QCOMPARE(boxes()->boxes.size(), 1);
         QCOMPARE(boxes()->boxes.first().text, QStringLiteral("Communication error...\ncode: FB"));
-        QCOMPARE(ui->disconnects, 1);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
         QCOMPARE(s.ParamFB, 5);
         QCOMPARE(faultTables().FaultTexts.size(), 34);
         QCOMPARE(faultTables().FaultTexts[4], QStringLiteral("Counting"));

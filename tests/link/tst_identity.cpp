@@ -5,7 +5,8 @@
 #include "link/DriveState.h"
 #include "link/LinkUi.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/RecordingLinkUi.h"
+#include "support/MsgBoxRecorder.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
 #include "support/SimLinkFixture.h"
@@ -20,19 +21,6 @@ using quorra::sim::SimPort;
 namespace {
 
 // What the identity code asks of the windows.
-struct RecordingUi : LinkUi {
-    QHash<QString, QString> captions;
-    QHash<QString, bool> visible;
-    QList<bool> pollTimer;
-    QList<bool> softCtrlChecks;
-    int speedPanelRefreshes = 0;
-    void setHardOptionCaption(const QString &label, const QString &caption) override { captions[label] = caption; }
-    void setHardOptionVisible(const QString &label, bool on) override { visible[label] = on; }
-    void setPollTimerEnabled(bool on) override { pollTimer << on; }
-    void setSoftCtrlChecked(bool on) override { softCtrlChecks << on; }
-    void InfoMvtCtrlVSpeed() override { ++speedPanelRefreshes; }
-};
-
 // Stands in for the whole-image read: one marker command on the wire shows where it ran.
 void markImageRead() { SendDriveCommand(QStringLiteral("ID")); }
 
@@ -58,7 +46,7 @@ Flags setFlags(const DriveState &s)
 class TstIdentity : public QObject, public test::SimLinkFixture {
     Q_OBJECT
 
-    RecordingUi *ui = nullptr;
+    test::RecordingLinkUi *ui = nullptr;
 
     void useDrive(qint64 fa, qint64 ve, qint64 hw = 0, qint64 sn = -1, qint64 po = 0)
     {
@@ -73,10 +61,10 @@ class TstIdentity : public QObject, public test::SimLinkFixture {
 private slots:
     void init()
     {
-        ui = new RecordingUi;
+        ui = new test::RecordingLinkUi;
         setUp(ui);
         SetParameterImageReader(markImageRead);
-        ui->pollTimer.clear();
+        ui->clear();
     }
 
     void cleanup()
@@ -327,7 +315,7 @@ private slots:
 
         RefreshDriveStatus(false);
         QCOMPARE(wire(), QStringList({"VE", "FA", "VE", "HW", "ID", "HW", "AD", "SS", "MS"}) + tail);
-        QCOMPARE(ui->pollTimer, QList<bool>{false});
+        QCOMPARE(ui->calls(QStringLiteral("setPollTimerEnabled")), QStringList{"setPollTimerEnabled false"});
         QCOMPARE(drive().ParamSS, ss);
         QVERIFY(!drive().ParametersModified);
         // The speed scale follows the image: 1966 speed units are 3600 rpm.
@@ -362,8 +350,8 @@ private slots:
         QCOMPARE(drive().SoftwareControl, after);
         const bool fromDrive = ss & 0x2;
         QCOMPARE(HasStatusBit(0x2), fromDrive);
-        QCOMPARE(ui->softCtrlChecks, fromDrive ? QList<bool>{true} : QList<bool>{});
-        QCOMPARE(ui->speedPanelRefreshes, fromDrive ? 1 : 0);
+        QCOMPARE(ui->calls(QStringLiteral("setSoftCtrlChecked")), fromDrive ? QStringList{"setSoftCtrlChecked true"} : QStringList{});
+        QCOMPARE(ui->count(QStringLiteral("InfoMvtCtrlVSpeed")), fromDrive ? 1 : 0);
     }
 
     void refreshWithoutDriveClearsOnlyTheRunningBit()
@@ -383,7 +371,7 @@ private slots:
         QCOMPARE(s.SpeedScale, 5.0 * 720 / 32768);
         QVERIFY(s.SoftwareControl);
         QVERIFY(!s.ParametersModified);
-        QCOMPARE(ui->pollTimer, QList<bool>{false});
+        QCOMPARE(ui->calls(QStringLiteral("setPollTimerEnabled")), QStringList{"setPollTimerEnabled false"});
     }
 };
 

@@ -2,6 +2,7 @@
 #include "link/LinkUi.h"
 #include "link/NumericChecks.h"
 
+#include "support/RecordingLinkUi.h"
 #include <QtTest>
 
 #include <cmath>
@@ -13,13 +14,6 @@ using namespace quorra;
 namespace {
 
 // Stands in for the setup window's wiring check box and label.
-struct WiringUi : LinkUi {
-    bool checked = false;
-    QList<bool> shown;
-    bool wiringReversedChecked() const override { return checked; }
-    void showWiring(bool reversed) override { shown << reversed; }
-};
-
 std::optional<double> bound(const QVariant &v)
 {
     if (!v.isValid())
@@ -43,7 +37,7 @@ private slots:
     void init()
     {
         ResetProgramState();
-        ui = WiringUi();
+        ui = test::RecordingLinkUi();
         setLinkUi(&ui);
     }
     void cleanup() { setLinkUi(nullptr); }
@@ -327,7 +321,7 @@ private slots:
         selectAngleForm(absolute);
         const float got = RawToPhaseAngle(raw, polePairs);
         QVERIFY2(std::fabs(got - degrees) < 0.0005f, qPrintable(QString::number(got, 'g', 9)));
-        QCOMPARE(ui.shown, wiringShown);
+        QCOMPARE(shown(), wiringShown);
     }
 
     void convertsAnglesToCodes_data()
@@ -355,9 +349,9 @@ private slots:
         QFETCH(int, polePairs);
         QFETCH(int, code);
         selectAngleForm(absolute);
-        ui.checked = reversed;
+        ui.wiringReversed = reversed;
         QCOMPARE(PhaseAngleToRaw(degrees, polePairs), code);
-        QVERIFY(ui.shown.isEmpty());
+        QVERIFY(shown().isEmpty());
     }
 
     void incrementalCodesRoundTrip()
@@ -375,7 +369,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::domain_error, PhaseAngleToRaw(90.0f, 0));
         QVERIFY_THROWS_EXCEPTION(std::overflow_error, PhaseAngleToRaw(1e30f, 1));
         selectAngleForm(true);
-        ui.checked = true;
+        ui.wiringReversed = true;
         QVERIFY_THROWS_EXCEPTION(std::overflow_error, PhaseAngleToRaw(1e30f, 1));
         QVERIFY_THROWS_EXCEPTION(std::overflow_error,
                                  PhaseAngleToRaw(std::numeric_limits<float>::quiet_NaN(), 1));
@@ -414,7 +408,16 @@ private slots:
     }
 
 private:
-    WiringUi ui;
+    test::RecordingLinkUi ui;
+
+    // The wiring displays shown, in order: true for reversed.
+    QList<bool> shown() const
+    {
+        QList<bool> out;
+        for (const QString &e : ui.calls(QStringLiteral("showWiring")))
+            out << e.endsWith(QLatin1String(" true"));
+        return out;
+    }
 };
 
 QTEST_GUILESS_MAIN(TstNumericChecks)

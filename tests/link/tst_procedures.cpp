@@ -6,7 +6,8 @@
 #include "link/LinkUi.h"
 #include "link/ProcedureRunner.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/RecordingLinkUi.h"
+#include "support/MsgBoxRecorder.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
 #include "support/SimLinkFixture.h"
@@ -22,19 +23,11 @@ using quorra::sim::SimPort;
 namespace {
 
 // What the runner asks of the windows, in order.
-struct RecordingUi : LinkUi {
-    QStringList calls;
-    int disconnects = 0;
-    void setPollTimerEnabled(bool on) override { calls << QStringLiteral("timer %1").arg(on ? "on" : "off"); }
-    void setActiveWindowBusyPointer(bool on) override { calls << QStringLiteral("window %1").arg(on ? "busy" : "normal"); }
-    void setBusyPointer(bool on) override { calls << QStringLiteral("terminal %1").arg(on ? "busy" : "normal"); }
-    void SetMesErr(bool force) override { calls << QStringLiteral("SetMesErr %1").arg(force ? "force" : "plain"); }
-    void DriveDisconnect() override { ++disconnects; }
-};
-
-const QStringList kGivenBack{"window busy", "timer off", "timer on", "window normal"};
-const QStringList kFullRun{"window busy", "timer off", "terminal busy", "terminal normal", "SetMesErr force",
-                           "timer on", "window normal"};
+const QStringList kGivenBack{"setActiveWindowBusyPointer true", "setPollTimerEnabled false",
+                             "setPollTimerEnabled true", "setActiveWindowBusyPointer false"};
+const QStringList kFullRun{"setActiveWindowBusyPointer true", "setPollTimerEnabled false", "setBusyPointer true",
+                           "setBusyPointer false", "SetMesErr true", "setPollTimerEnabled true",
+                           "setActiveWindowBusyPointer false"};
 
 const QString kSuccess = QStringLiteral("Procedure successfully executed.");
 const QString kEnableText = QStringLiteral("Please, activate ENABLE signal.");
@@ -69,7 +62,17 @@ DriveProfile profileOf(int family, qint64 ve)
 class TstProcedures : public QObject, public test::SimLinkFixture {
     Q_OBJECT
 
-    RecordingUi *ui = nullptr;
+    test::RecordingLinkUi *ui = nullptr;
+
+    // What a procedure run does to the windows: pointers, the poll timer and the fault display.
+    QStringList runCalls() const
+    {
+        QStringList out;
+        for (const QString &e : ui->log)
+            if (!e.startsWith(QLatin1String("DriveDisconnect")))
+                out << e;
+        return out;
+    }
 
     // A drive of this family and version word, as the identity read would leave it.
     void useDrive(int family, qint64 ve)
@@ -98,17 +101,17 @@ class TstProcedures : public QObject, public test::SimLinkFixture {
 private slots:
     void init()
     {
-        ui = new RecordingUi;
+        ui = new test::RecordingLinkUi;
         setUp(ui);
         // Replies take their time on the line, so that time passes while the runner polls.
         sim()->setThrottle(true);
         // A prompt loop that never ends would hang the test: give up after many boxes.
         boxes()->whileOpen = [this](const MsgBoxRecord &) {
-            if (boxes()->boxes.size() > 30)
+            if (boxes()->boxes.peekSize() > 30)
                 boxes()->answers.prepend(MsgCancel);
         };
         useDrive(0, 0x0241);
-        ui->calls.clear();
+        ui->clear();
     }
 
     void cleanup()
@@ -141,7 +144,7 @@ private slots:
         QCOMPARE(boxes()->boxes.first().title, kProcedureTitle);
         QCOMPARE(boxes()->boxes.first().icon, MsgIcon::Information);
         QCOMPARE(boxes()->boxes.first().buttons, MsgButtons::Ok);
-        QCOMPARE(ui->calls, kFullRun);
+        QCOMPARE(runCalls(), kFullRun);
         QVERIFY(drive().ErrorBoxOn);
         QCOMPARE(drive().AttemptLimit, quint8(1));
     }
@@ -228,7 +231,7 @@ private slots:
             QCOMPARE(boxes()->boxes.first().title, kProcedureTitle);
             QCOMPARE(boxes()->boxes.first().icon, box == kSuccess ? MsgIcon::Information : MsgIcon::Critical);
         }
-        QCOMPARE(ui->calls, kFullRun);
+        QCOMPARE(runCalls(), kFullRun);
         QCOMPARE(sim()->procedures().started(), QStringList{command});
     }
 
@@ -238,7 +241,7 @@ private slots:
         QVERIFY(!RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true));
         QCOMPARE(wire(), QStringList{"PS"});
         QVERIFY(boxes()->boxes.isEmpty());
-        QCOMPARE(ui->calls, kGivenBack);
+        QCOMPARE(runCalls(), kGivenBack);
     }
 
     void cancelledEnablePromptStartsNothing()
@@ -247,7 +250,7 @@ private slots:
         QVERIFY(!RunDriveProcedure(QStringLiteral("AP"), QStringLiteral("Auto-phasing procedure error."), true, 20, 15, true));
         QCOMPARE(wire(), QStringList({"PS", "MS"}));
         QCOMPARE(boxes()->texts(), QStringList{kEnableText});
-        QCOMPARE(ui->calls, kGivenBack);
+        QCOMPARE(runCalls(), kGivenBack);
     }
 
     void procedureStillBusyAtTheTimeOutHasFailed()
@@ -260,7 +263,7 @@ private slots:
         QCOMPARE(boxes()->texts(), QStringList{"EEPROM error."});
         QCOMPARE(boxes()->boxes.first().icon, MsgIcon::Critical);
         QVERIFY(pollsOnly(wire(), 4, 0));
-        QCOMPARE(ui->calls, kFullRun);
+        QCOMPARE(runCalls(), kFullRun);
     }
 
     void procedureEndingJustAfterTheTimeOutSucceeds()
@@ -292,8 +295,8 @@ private slots:
         QVERIFY(!drive().DriveConnected);
         QCOMPARE(wire(), QStringList({"PS", "PS0", "PS", "ST", "PS", "PS", "PS"}));
         QCOMPARE(boxes()->texts(), QStringList{"EEPROM error."});
-        QCOMPARE(ui->disconnects, 0);
-        QCOMPARE(ui->calls, kFullRun);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 0);
+        QCOMPARE(runCalls(), kFullRun);
         QVERIFY(drive().ErrorBoxOn);
     }
 
@@ -312,7 +315,7 @@ private slots:
         QVERIFY(!RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true));
         // Quiet while polling; the final read in the normal mode reports and disconnects.
         QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: PS", "EEPROM error."}));
-        QCOMPARE(ui->disconnects, 1);
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
         QVERIFY(!drive().DriveConnected);
         QVERIFY(clock()->nowMs() > 20000);
     }
@@ -325,7 +328,7 @@ private slots:
         QVERIFY(RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true));
         QVERIFY(sim()->received().isEmpty());
         QCOMPARE(boxes()->texts(), QStringList{kSuccess});
-        QCOMPARE(ui->calls, kFullRun);
+        QCOMPARE(runCalls(), kFullRun);
     }
 
     void notConnectedStartsNothing()
@@ -334,7 +337,7 @@ private slots:
         QVERIFY(!RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true));
         QVERIFY(sim()->received().isEmpty());
         QVERIFY(boxes()->boxes.isEmpty());
-        QCOMPARE(ui->calls, kGivenBack);
+        QCOMPARE(runCalls(), kGivenBack);
     }
 
     void unreadableStateStartsNothing()
@@ -344,7 +347,7 @@ private slots:
         QCOMPARE(wire(), QStringList{"PS"});
         // The command layer reported the failed read and ended the connection.
         QCOMPARE(boxes()->texts(), QStringList{"Communication error...\ncode: PS"});
-        QCOMPARE(ui->calls, kGivenBack);
+        QCOMPARE(runCalls(), kGivenBack);
     }
 
     void unreadableFaultWordFailsTheStore()
@@ -447,7 +450,7 @@ private slots:
         boxes()->answers = answers;
         boxes()->whileOpen = [this, putRight](const MsgBoxRecord &) {
             putRight(true);
-            if (boxes()->boxes.size() > 30)
+            if (boxes()->boxes.peekSize() > 30)
                 boxes()->answers.prepend(MsgCancel);
         };
 
@@ -485,7 +488,8 @@ private slots:
         QFETCH(int, result);
         drive().OfflineMode = true;
         drive().ParamMS = ms;
-        boxes()->answers = {answer};
+        if (boxCount > 0)
+            boxes()->answers = {answer};
         const qint16 got = runPrompt(prompt);
         QCOMPARE(int(got), result);
         QCOMPARE(boxes()->boxes.size(), boxCount);

@@ -29,7 +29,7 @@
 #include "setup/ParSetupFrmOpt.h"
 #endif
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/MsgBoxRecorder.h"
 #include "sim/DriveProfile.h"
 #include "sim/DriveSimulator.h"
 #include "sim/MotionCommands.h"
@@ -107,7 +107,7 @@ protected:
         if (beforeStart)
             beforeStart();
         boxes->whileOpen = [](const MsgBoxRecord &box) { qWarning("box during start-up: %s", qPrintable(box.text)); };
-        P55 &w = P55::instance();
+        P55 &w = StartProgram();
         boxes->whileOpen = nullptr;
         w.show();
         w.Timer1->stop();

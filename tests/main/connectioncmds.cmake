@@ -1,10 +1,4 @@
 # The main window's connection commands, offline mode and drive information display.
-if(TARGET drivesim_core)
-  quorra_add_test(tst_connectioncmds SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_connectioncmds.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TestFolders.h LIBS main link platform files drivesim_core)
-  target_compile_definitions(tst_connectioncmds PRIVATE QUORRA_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
-  if(TARGET drivesim)
-    target_compile_definitions(tst_connectioncmds PRIVATE DRIVESIM_PATH="$<TARGET_FILE:drivesim>")
-    add_dependencies(tst_connectioncmds drivesim)
-  endif()
-endif()
+quorra_add_test(tst_connectioncmds SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_connectioncmds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TestFolders.h LIBS main link platform files drivesim_core)
+target_compile_definitions(tst_connectioncmds PRIVATE QUORRA_DATA_DIR="${PROJECT_SOURCE_DIR}/data")

@@ -1,5 +1,3 @@
 # The setup window in the running program, the main window installed as its surroundings.
-if(TARGET drivesim_core AND TARGET setup)
-  quorra_add_test(tst_setupui SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_setupui.cpp ${CMAKE_CURRENT_LIST_DIR}/TestFolders.h
-                  LIBS main setup link platform drivesim_core)
-endif()
+quorra_add_test(tst_setupui SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_setupui.cpp ${CMAKE_CURRENT_LIST_DIR}/TestFolders.h
+                LIBS main setup link platform drivesim_core)

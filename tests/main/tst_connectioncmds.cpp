@@ -20,7 +20,8 @@
 #include "main/frmAbout.h"
 #include "main/frmImport.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/DrivesimOnPty.h"
+#include "support/MsgBoxRecorder.h"
 #include "platform/Numbers.h"
 #include "platform/QtCommPort.h"
 #include "sim/DriveProfile.h"
@@ -477,20 +478,10 @@ private slots:
 
     void rateChangeOverAPseudoTerminal()
     {
-#ifndef DRIVESIM_PATH
-        QSKIP("drivesim not built");
-#else
-        setClock(nullptr);   // real time: the drive is a separate process
         const QString log = tmp->path() + QStringLiteral("/wire.log");
-        QProcess proc;
-        proc.start(QStringLiteral(DRIVESIM_PATH), {QStringLiteral("--log"), log});
-        QVERIFY(proc.waitForStarted(10000));
-        while (!proc.canReadLine())
-            QVERIFY(proc.waitForReadyRead(10000));
-        const QByteArray device = proc.readLine().trimmed();
-        const QByteArray oldCom1 = qgetenv("QUORRA_COM1");
-        qputenv("QUORRA_COM1", device);
         {
+            test::DrivesimOnPty pty({QStringLiteral("--log"), log});
+            QVERIFY2(pty.started(), qPrintable(pty.error()));
             QtCommPort real;
             drive().Port = &real;
             P55 &w = start();
@@ -511,11 +502,8 @@ private slots:
             QVERIFY(reply.contains(QLatin1Char('>')));
             P55::unload();
             drive().Port = port;
+            QVERIFY(pty.stop());
         }
-        proc.terminate();
-        QVERIFY(proc.waitForFinished(5000));
-        qputenv("QUORRA_COM1", oldCom1);
-        setClock(clk);
         QFile f(log);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray wire = f.readAll();
@@ -524,7 +512,6 @@ private slots:
         // Written straight to the port: nothing in front of it, the handshake after it.
         QVERIFY(wire.indexOf("AD0\r", change) > change);
         QCOMPARE(wire.count("BD"), 1);
-#endif
     }
 
     // ---- address menu -----------------------------------------------------------------------------

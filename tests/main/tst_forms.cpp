@@ -19,7 +19,7 @@
 #include "main/TerminalFrame.h"
 #include "main/frmAbout.h"
 #include "main/frmImport.h"
-#include "platform/MessageBox.h"
+#include "support/MsgBoxRecorder.h"
 
 #include <QDesktopServices>
 #include <QFile>

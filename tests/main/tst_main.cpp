@@ -20,7 +20,7 @@
 #include "main/frmAbout.h"
 #include "main/frmImport.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/MsgBoxRecorder.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
 #include "support/MainWindowFixture.h"
@@ -137,6 +137,31 @@ private slots:
         drive().Port = port;
         start();
         QVERIFY(modalWindows.isEmpty());
+        takeNoDriveBox();
+    }
+
+    void firstRunBringsTheInstalledDataFilesToTheUsersDataFolder()
+    {
+        QVERIFY(QFile::remove(programDir() + QStringLiteral("/DebugMode.txt")));
+        const QString installed = tmp->path() + QStringLiteral("/share/quorra");
+        QVERIFY(QDir().mkpath(installed));
+        auto put = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        put(installed + QStringLiteral("/TBS.dat"), "installed texts");
+        put(installed + QStringLiteral("/SimulJN1a.par"), "installed set");
+        folders.installed = installed;
+        const QString data = folders.common + QStringLiteral("/Quorra/");
+
+        start();
+        QCOMPARE(drive().DataFolder, data);
+        QCOMPARE(modalWindows, QStringList({"frmImport"}));
+        QFile texts(data + QStringLiteral("TBS.dat"));
+        QVERIFY(texts.open(QIODevice::ReadOnly));
+        QCOMPARE(texts.readAll(), QByteArray("installed texts"));
+        QVERIFY(QFileInfo::exists(data + QStringLiteral("SimulJN1a.par")));
     }
 
     void startUpWithADriveConnectsAndStartsThePoll()
@@ -219,6 +244,7 @@ private slots:
         ParSetupFrmOpt::state().IdMotorfromVar = 0;
         useDrive(nullptr);
         start();
+        takeNoDriveBox();
         QVERIFY(!s.SoftwareControl);
         QVERIFY(!s.ParametersModified);
         QVERIFY(!s.DriveIsPositioner);
@@ -544,14 +570,17 @@ private slots:
         QTest::addColumn<QStringList>("expectedWire");
         QTest::addColumn<QString>("captionAfter");
         QTest::addColumn<bool>("buttonEnabled");
+        QTest::addColumn<QStringList>("boxTexts");
 
         QTest::newRow("enable") << "Enable brake control" << qint64(0x10) << false
-                                << QStringList({"DM", "MS", "DM11", "DM"}) << "Disable brake control" << true;
+                                << QStringList({"DM", "MS", "DM11", "DM"}) << "Disable brake control" << true
+                                << QStringList();
         QTest::newRow("disable") << "Disable brake control" << qint64(0x11) << false
-                                 << QStringList({"DM", "MS", "DM10", "DM"}) << "Enable brake control" << false;
+                                 << QStringList({"DM", "MS", "DM10", "DM"}) << "Enable brake control" << false
+                                 << QStringList();
         QTest::newRow("enable while the motor runs") << "Enable brake control" << qint64(0x10) << true
                                                      << QStringList({"DM", "MS", "SS", "DM"}) << "Enable brake control"
-                                                     << false;
+                                                     << false << QStringList({"Drive must first be stopped."});
     }
     void brakeSwitch()
     {
@@ -561,6 +590,7 @@ private slots:
         QFETCH(QStringList, expectedWire);
         QFETCH(QString, captionAfter);
         QFETCH(bool, buttonEnabled);
+        QFETCH(QStringList, boxTexts);
 
         QVERIFY(sim->setValue(QStringLiteral("DM"), dm));
         P55 &w = startConnected();
@@ -578,6 +608,7 @@ private slots:
         QCOMPARE(wire(), expectedWire);
         QCOMPARE(w.mnuBrakeControl->text(), captionAfter);
         QCOMPARE(button->isEnabled(), buttonEnabled);
+        QCOMPARE(boxes->texts(), boxTexts);
     }
 
     // ---- software control ----------------------------------------------------------------------
@@ -620,7 +651,8 @@ private slots:
         }
         s.ParamSS = ss;
         s.ParamMS = ms;
-        boxes->answers = {answer};
+        if (!boxTexts.isEmpty())
+            boxes->answers = {answer};
         boxes->clear();
         sim->clearReceived();
 
@@ -733,6 +765,7 @@ private slots:
     {
         useDrive(nullptr);
         P55 &w = start();
+        takeNoDriveBox();
         TerminalFrame &t = TerminalFrame::instance();
         const QString before = t.TerminalText();
         w.Toolbar1_ButtonClick(6);
@@ -872,6 +905,7 @@ private:
         };
         start();
         duringImport = nullptr;
+        takeNoDriveBox();
         return snap;
     }
 };

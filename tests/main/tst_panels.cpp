@@ -17,7 +17,7 @@
 #include "main/frmAbout.h"
 #include "main/frmImport.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/MsgBoxRecorder.h"
 #include "platform/Numbers.h"
 #include "sim/DriveSimulator.h"
 #include "sim/MotionCommands.h"

@@ -19,7 +19,7 @@
 #include "main/frmAbout.h"
 #include "main/frmImport.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/MsgBoxRecorder.h"
 #include "sim/DriveProfile.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"

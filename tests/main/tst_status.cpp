@@ -191,8 +191,8 @@ private slots:
     void offlineTickBlinksTheBannerAndShowsTheImage()
     {
         useDrive(nullptr);
-        P55 &w = P55::instance();
-        w.show();
+        P55 &w = start();
+        takeNoDriveBox();
         QVERIFY(!drive().DriveConnected);
         DriveState &s = drive();
         s.OfflineMode = true;
@@ -755,6 +755,8 @@ private slots:
         boxes->answers = {MsgYes, MsgCancel};
         QVERIFY(!status().WantDisconnect());
         QCOMPARE(sim->commands(), QStringList{"MS"});   // the inhibit check reads, nothing more
+        QCOMPARE(boxes->texts(), (QStringList{"Parameters have changed.\nDo you want to store them into EEPROM ?",
+                                              "Please, desactivate ENABLE signal\nor run in analog mode."}));
         QVERIFY(drive().ParametersModified);
     }
 
@@ -808,6 +810,8 @@ private slots:
         boxes->answers = {MsgNo};
         status().close();
         QCOMPARE(programEnds, 1);
+        const QString ask = QStringLiteral("Parameters have changed.\nDo you want to store them into EEPROM ?");
+        QCOMPARE(boxes->texts(), (QStringList{ask, ask}));
     }
 
     // ---- status window layout ----------------------------------------------------------------------

@@ -111,7 +111,8 @@ private slots:
     {
         QVERIFY(writeFile(dataDir() + QStringLiteral("TBS.dat"), sectionsFile()));
         useDrive(nullptr);
-        P55::instance().show();
+        start();
+        takeNoDriveBox();
         MainFrame &m = status();
         DriveState &s = drive();
         s.OfflineMode = true;

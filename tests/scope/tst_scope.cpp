@@ -294,9 +294,9 @@ private slots:
 
         // Cancelled: nothing changes.
         w.Cmd_ChangeCouleurCh1->click();
+        QCOMPARE(colours.requests.size(), 2);
         QCOMPARE(readAll(path).toHex(), QByteArray("ffff800012345600ff80ff000000"));
         QCOMPARE(swatch(w, 0), QColor(255, 255, 128));
-        colours.verifyAllUsed();
     }
 
     void settingsFileGivesColoursAndWhiteScreen_data()

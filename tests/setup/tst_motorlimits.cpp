@@ -90,7 +90,7 @@ private slots:
         QTest::addColumn<float>("inductance");
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<bool>("accepted");
-        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("boxTexts");
         QTest::addColumn<QStringList>("reads");
         QTest::addColumn<QStringList>("writes");
         QTest::addColumn<QString>("speedLabel");   // the status window's maximum speed
@@ -178,7 +178,7 @@ private slots:
         QFETCH(float, inductance);
         QFETCH(QList<int>, answers);
         QFETCH(bool, accepted);
-        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, boxTexts);
         QFETCH(QStringList, reads);
         QFETCH(QStringList, writes);
         QFETCH(QString, speedLabel);
@@ -189,10 +189,10 @@ private slots:
         st.IdMotorfromVar = quint8(choice);
         st.IRating = rating;
         st.URating = qint16(voltage);
-        this->boxes->answers = answers;
+        boxes->answers = answers;
 
         QCOMPARE(CheckMotorAmplifierLimits(motor(3000, peak, stall, inductance)), accepted);
-        QCOMPARE(described(this->boxes->boxes), boxes);
+        QCOMPARE(described(boxes->boxes), boxTexts);
         QCOMPARE(readsOf(sim->commands()), reads);
         QCOMPARE(writesOf(sim->commands()), writes);
         QCOMPARE(ui->maxSpeed, speedLabel);
@@ -241,7 +241,7 @@ private slots:
         QTest::addColumn<Words>("words");
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<bool>("accepted");
-        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("boxTexts");
         QTest::addColumn<QStringList>("writes");
         QTest::addColumn<bool>("currentsRead");
         const QString speed = "speed OkCancel Exclamation: Amplifier maximum speed is higher than maximum motor speed (3000)."
@@ -275,7 +275,7 @@ private slots:
         QFETCH(Words, words);
         QFETCH(QList<int>, answers);
         QFETCH(bool, accepted);
-        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, boxTexts);
         QFETCH(QStringList, writes);
         QFETCH(bool, currentsRead);
         useDrive(QStringLiteral("JN1-a"),
@@ -283,11 +283,11 @@ private slots:
         ParSetupFrmOpt &w = open();
         ParSetupFrmOpt::state().IRating = rating;
         sim->clearReceived();
-        this->boxes->clear();
-        this->boxes->answers = answers;
+        boxes->clear();
+        boxes->answers = answers;
 
         QCOMPARE(CheckMotorAmplifierLimitsOnSelect(userMotor(3000, 8.0f, 3.0f)), accepted);
-        QCOMPARE(described(this->boxes->boxes), boxes);
+        QCOMPARE(described(boxes->boxes), boxTexts);
         QCOMPARE(writesOf(sim->commands()), writes);
         const QStringList reads = readsOf(sim->commands());
         QCOMPARE(reads.first(), QStringLiteral("VL"));

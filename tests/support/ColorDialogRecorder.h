@@ -1,9 +1,13 @@
 #pragma once
-// Records every colour dialog the program shows and answers it from a queue (front first);
-// once the queue is empty it cancels. A test that leaves an answer unused fails in its
-// destructor's check (call verifyAllUsed() at the end of the test).
-#include "platform/ColorDialog.h"
+// Records every colour dialog a test causes and answers it from `answers` (front first; an
+// empty answer is Cancel), cancelling once the queue is empty.
+//
+// Strict like MsgBoxRecorder: on destruction it fails the running test for every dialog the
+// test never read and for every scripted answer left unused.
+#include "platform/ui/ColorDialog.h"
+#include "support/Recorded.h"
 
+#include <QColor>
 #include <QList>
 #include <QtTest>
 #include <optional>
@@ -15,20 +19,30 @@ public:
     ColorDialogRecorder()
     {
         setColorDialogResponder([this](const ColorDialogRequest &r) -> std::optional<QColor> {
-            requests.append(r);
+            requests.record(r);
             if (answers.isEmpty())
                 return std::nullopt;
             return answers.takeFirst();
         });
     }
-    ~ColorDialogRecorder() { setColorDialogResponder(nullptr); }
+    ~ColorDialogRecorder()
+    {
+        setColorDialogResponder(nullptr);
+        verify();
+    }
     ColorDialogRecorder(const ColorDialogRecorder &) = delete;
     ColorDialogRecorder &operator=(const ColorDialogRecorder &) = delete;
 
-    QList<ColorDialogRequest> requests;
-    QList<std::optional<QColor>> answers;   // nullopt: Cancel
+    Recorded<ColorDialogRequest> requests;
+    QList<std::optional<QColor>> answers;   // std::nullopt: Cancel
 
-    void verifyAllUsed() const { QVERIFY2(answers.isEmpty(), "a scripted colour answer was not used"); }
+    // Fails the running test for dialogs nobody read and answers nobody used; then forgets them.
+    void verify()
+    {
+        verifyRecorded(requests, answers, [](const ColorDialogRequest &r) {
+            return QStringLiteral("unexpected colour dialog (starting on %1)").arg(r.initial.name());
+        }, "colour");
+    }
 };
 
 } // namespace quorra::test

@@ -9,21 +9,26 @@
 // setUp() from init(), tearDown() from cleanup(). What a test adds of its own goes after setUp();
 // windows of its own that outlive the main window are unloaded before tearDown().
 #include "link/CommandLayer.h"
+#include "link/DriveConnection.h"
+#include "link/DriveIdentity.h"
 #include "link/DriveState.h"
 #include "main/DataFolder.h"
 #include "main/Frm_Feedback.h"
 #include "main/HardOptionFrm.h"
 #include "main/InitialFrame.h"
 #include "main/P55.h"
+#include "main/StartUp.h"
 #include "main/ProgramEnd.h"
 #include "main/TerminalFrame.h"
 #include "main/TestFolders.h"
 #include "main/frmAbout.h"
 #include "main/frmImport.h"
 #include "platform/Clock.h"
+#include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
+#include "support/MsgBoxRecorder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,10 +85,10 @@ protected:
         drive().Port = port;
     }
 
-    // The program's start: the main window is created (its load is the start-up), then shown.
+    // The program's start, as the executable makes it, then the main window shown.
     P55 &start()
     {
-        P55 &w = P55::instance();
+        P55 &w = StartProgram();
         w.show();
         return w;
     }
@@ -98,6 +103,13 @@ protected:
         sim->clearReceived();
         boxes->clear();
         return w;
+    }
+
+    // After a start-up that found no drive: its one box, then no boxes.
+    void takeNoDriveBox()
+    {
+        QCOMPARE(boxes->texts(), QStringList{QStringLiteral("No Serial Communication Found ...")});
+        boxes->clear();
     }
 
     void setUp()
@@ -138,6 +150,9 @@ protected:
         drive().Port = nullptr;
         ResetProgramState();
         QuorraForm::setModalResponder(nullptr);
+        SetParameterImageReader(nullptr);
+        setMsgBoxPresenter(nullptr);
+        setFileDialogPresenter(nullptr);
         setEndProgramHandler(nullptr);
         DataFolder::setCurrent(nullptr);
         delete boxes;

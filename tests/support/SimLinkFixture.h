@@ -9,7 +9,7 @@
 #include "link/DriveState.h"
 #include "link/LinkUi.h"
 #include "platform/Clock.h"
-#include "platform/MessageBox.h"
+#include "support/MsgBoxRecorder.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
 

@@ -1,4 +1,4 @@
-#include "platform/QuorraForm.h"
+#include "platform/ui/QuorraForm.h"
 
 #include <QCloseEvent>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "platform/ColorDialog.h"
+#include "platform/ui/ColorDialog.h"
 
 #include <QApplication>
 #include <QColorDialog>

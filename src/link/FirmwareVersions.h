@@ -1,0 +1,42 @@
+#pragma once
+
+// Firmware versions at which the drives gained what the program tests for. Each value is
+// compared with the version field of "VE" as the comment says: "field" is ParamVE & 0xFFF0,
+// "word" the low 16 bits, "byte" ParamVE & 0xFF0 of the older families.
+
+#include <QtGlobal>
+
+namespace Firmware {
+
+// family 2 (field): the newer generation (types 12, 3 and 8 with their own pages and words)
+inline constexpr qint32 kNewerGeneration = 0x1000;
+// family 2 types 12 and 3 (field): the drive application window, the second position sensor
+// and the command connector emulation
+inline constexpr qint32 kApplicationFunctions = 0x1100;
+// family 2 types 12 and 3 (field): resolutions down to 16 or 64 pulses, and absolute encoders
+// (0x1140, 0x1160 and 0x11C0 had them before the general release)
+inline constexpr qint32 kLowResolution = 0x1160;
+// family 2 types 12 and 3 (field): the "RF" word
+inline constexpr qint32 kRfWord = 0x11B0;
+// family 2 types 12 and 3 (field): SinCos tracks, the motor sensor type "MT" and "MX"
+inline constexpr qint32 kSinCosTracks = 0x1200;
+// family 2 type 12 (field): the position shown in the status window and the speed panel
+inline constexpr qint32 kType12PositionShown = 0x2310;
+// family 2 type 8, the positioner (word): serial absolute encoders
+inline constexpr qint32 kType8AbsoluteEncoder = 0x2948;
+// family 2 type 8 (field): resolutions down to 16 or 64 pulses, the amplifier-disable stop
+inline constexpr qint32 kType8LowResolution = 0x2960;
+// family 2 type 8 (word): SinCos tracks, the motor sensor type "MT" and "MX"
+inline constexpr qint32 kType8SinCosTracks = 0x2988;
+// families 0 and 1 (byte): the hardware variant word "VH"
+inline constexpr qint32 kVariantWord = 0x70;
+// (byte): the encoder output up to 16384 pulses at low maximum speeds
+inline constexpr qint32 kHighOutputResolution = 0x80;
+// (byte): the phasing output option in "HW" bit 6
+inline constexpr qint32 kPhasingOutput = 0x90;
+// positioners (ParamVE & 0xFF00): above this, the "pm" generation of the positioner
+inline constexpr qint32 kPositionerPmGeneration = 0x800;
+// the one family-0 application drive version without a CAN bus state
+inline constexpr qint32 kFamily0ApplicationWithoutCan = 0x20583;
+
+} // namespace Firmware

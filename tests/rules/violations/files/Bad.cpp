@@ -1,0 +1,3 @@
+#include "files/ParameterFile.h"
+#include "link/DriveState.h"
+#include "main/P55.h"

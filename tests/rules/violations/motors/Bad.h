@@ -1,0 +1,3 @@
+#include "motors/MotorCatalogue.h"
+#include "platform/RecordFile.h"
+#include <QtWidgets/QWidget>

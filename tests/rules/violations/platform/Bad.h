@@ -1,0 +1,3 @@
+#include "platform/Clock.h"
+#include <QtCore>
+#include "platform/ui/QuorraForm.h"

@@ -1,0 +1,4 @@
+#include "setup/SetupUi.h"
+#include "platform/ui/QuorraForm.h"
+#include <QLabel>
+#include "main/MainFrame.h"
