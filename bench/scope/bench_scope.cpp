@@ -8,10 +8,12 @@
 // chosen and each round arms the drive, waits for its report and transfers.
 //
 // Usage: bench_scope [ROUNDS]   (default 5). Goal: a ratio of at most 1.05.
+#include "common/BenchProgram.h"
 #include "common/BenchSupport.h"
 #include "link/DriveState.h"
 #include "main/DataFolder.h"
 #include "main/P55.h"
+#include "main/StartUp.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/QuorraForm.h"
 #include "scope/Frm_Principale.h"
@@ -33,24 +35,6 @@ namespace {
 constexpr double kBaud = 19200.0;
 constexpr double kBitsPerChar = 10.0;
 
-struct BenchFolders : DataFolder {
-    QString program;
-    QString programFolder() const override { return program; }
-    QString commonAppData() const override { return program + QStringLiteral("/common"); }
-    QString environmentVariable(const QString &) const override { return QString(); }
-};
-
-// "Config.dat": port 1 at 19200 baud, so that the search finds the drive at once.
-void writeConfig(const QString &folder)
-{
-    QByteArray rec(6, '\0');
-    rec[0] = 1;
-    rec[2] = 4;
-    QFile f(folder + QStringLiteral("Config.dat"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write(rec);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -61,19 +45,9 @@ int main(int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QTextStream out(stdout);
     const int rounds = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
-    for (int n = 2; n <= 8; ++n)
-        qputenv(QStringLiteral("QUORRA_COM%1").arg(n).toLatin1().constData(),
-                QByteArrayLiteral("/nonexistent/quorra-bench-com") + QByteArray::number(n));
-
-    QTemporaryDir tmp;
-    BenchFolders folders;
-    folders.program = tmp.path();
-    {
-        QFile marker(tmp.path() + QStringLiteral("/DebugMode.txt"));
-        marker.open(QIODevice::WriteOnly);
-    }
-    DataFolder::setCurrent(&folders);
-    writeConfig(tmp.path() + QLatin1Char('/'));
+    mapOtherPortsAway();
+    BenchDataFolder folder;
+    writeBenchCommSettings(folder.path(), 19200);
     int boxes = 0;
     setMsgBoxResponder([&](const MsgBoxRecord &box) {
         ++boxes;
@@ -82,7 +56,7 @@ int main(int argc, char **argv)
     });
     QuorraForm::setModalResponder([](QuorraForm &form) { form.close(); });
 
-    const QString control = tmp.path() + QStringLiteral("/control");
+    const QString control = folder.path() + QStringLiteral("/control");
     DriveSim sim;
     if (!sim.start({QStringLiteral("--throttle"), QStringLiteral("--control"), control})) {
         out << "drivesim could not be started\n";
@@ -98,7 +72,7 @@ int main(int argc, char **argv)
 
     CountingPort port;
     drive().Port = &port;
-    P55 &main = P55::instance();
+    P55 &main = StartProgram();
     main.Timer1->stop();
     if (!drive().DriveConnected) {
         out << "drivesim could not be reached\n";
