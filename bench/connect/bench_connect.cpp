@@ -187,7 +187,7 @@ int main(int argc, char **argv)
                    .arg(last.received);
         // The same start-up with the replies at once: what the program does besides the line
         // (windows built, files read and written, the start-up's own wait).
-        const Run unpaced = startOnce(profile, tmp.path(), index++, false);
+        const Run unpaced = startOnce(profile, folder.path(), index++, false);
         if (unpaced.ok)
             out << QStringLiteral("    without the line's pacing: %1 ms of the program's own\n").arg(unpaced.wallMs, 0, 'f', 1);
         if (!boxTexts.isEmpty())
