@@ -24,6 +24,7 @@ DriveSimulator::DriveSimulator(const DriveProfile &profile)
     installSendSupport(*this);
     installSequenceStore(*this);
     installServoLoopCommands(*this);
+    scope_.install(*this);
 }
 
 // ---------------------------------------------------------------------------------------

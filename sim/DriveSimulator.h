@@ -6,6 +6,7 @@
 #include "DriveProcedures.h"
 #include "DriveProfile.h"
 #include "DriveWordSpec.h"
+#include "ScopeAcquisition.h"
 #include "SequenceStore.h"
 #include "ServoLoopCommands.h"
 #include "SimFaults.h"
@@ -28,6 +29,9 @@ public:
     using CommandHandler = std::function<QByteArray(const QString &argument)>;
 
     explicit DriveSimulator(const DriveProfile &profile = DriveProfile::defaultProfile());
+    // The oscilloscope's commands refer to the drive they belong to.
+    DriveSimulator(const DriveSimulator &) = delete;
+    DriveSimulator &operator=(const DriveSimulator &) = delete;
 
     // --- the line -----------------------------------------------------------------------
     // Milliseconds as microseconds; "for ever" stays for ever.
@@ -122,6 +126,11 @@ public:
     CoggingMemory &cogging() { return cogging_; }
     const CoggingMemory &cogging() const { return cogging_; }
 
+    // --- oscilloscope -----------------------------------------------------------------------
+    // "HR" (arm, completion) and "HU" (upload); its settings survive setProfile.
+    ScopeAcquisition &scope() { return scope_; }
+    const ScopeAcquisition &scope() const { return scope_; }
+
     // --- faults -----------------------------------------------------------------------------
     SimFaults &faults() { return faults_; }
     const SimFaults &faults() const { return faults_; }
@@ -173,6 +182,7 @@ private:
     DriveProcedures procedures_;
     SequenceStore sequences_;
     CoggingMemory cogging_;
+    ScopeAcquisition scope_;
 
     QString lineSettings_;
     int baud_ = 19200;

@@ -366,10 +366,11 @@ void P55::processEvents() { QCoreApplication::processEvents(); }
 
 void P55::adoptForm(QuorraForm &form)
 {
-    // The child windows of the frame; the dialogs and the start screen stay top-level.
+    // The child windows of the frame; the dialogs, the start screen, the oscilloscope and the
+    // sequence editor stay top-level.
     static const QStringList children = {
         QStringLiteral("MainFrame"),       QStringLiteral("ParSetupFrmOpt"),        QStringLiteral("TerminalFrame"),
-        QStringLiteral("PcCtrlVarSpeed"),  QStringLiteral("PcCtrlPositionner"),     QStringLiteral("Frm_Principale"),
+        QStringLiteral("PcCtrlVarSpeed"),  QStringLiteral("PcCtrlPositionner"),
         QStringLiteral("ApplicationSetup"), QStringLiteral("PositionerApplication"),
     };
     QString name = QString::fromLatin1(form.metaObject()->className());
