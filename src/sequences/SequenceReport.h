@@ -27,8 +27,8 @@ QString sequenceReportValueText(const SequenceCell &cell, const QLocale &locale)
 
 // The items: the heading (two lines), the separator (two empty lines), then for each of the
 // 128 sequences whose column 1 holds a movement "Sequence number n", the lines of its
-// movement type and a separator.
+// movement type and a separator. The locale is the system's unless the program set another.
 QStringList SequenceReportItems(const SequenceDisplay &display, SequenceReportOutput output, const QDateTime &when,
-                                const QLocale &locale = QLocale::system());
+                                const QLocale &locale = QLocale());
 
 } // namespace quorra

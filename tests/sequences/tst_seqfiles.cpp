@@ -19,43 +19,8 @@ using namespace quorra::test;
 
 namespace {
 
-QByteArray header(qint16 count, const QByteArray &title = "JN1m sequence file.")
-{
-    RecordWriter w;
-    for (char c : title.leftJustified(19, ' ', true))
-        w.putU8(quint8(c));
-    w.putU8(0x1A);
-    for (int i = 0; i < 10; ++i)
-        w.putU8(' ');
-    w.putI16(count);
-    return w.bytes();
-}
-
-// An absolute move to `position` counts at 1000 rpm.
-SequenceRecord absoluteRecord(qint32 position, qint16 speed = 1000)
-{
-    SequenceRecord r;
-    r.Control = SequenceRecord::Defined;
-    r.Position = position;
-    r.Speed = speed;
-    r.Accel = 100;
-    r.Decel = 200;
-    r.NextSeq = -1;
-    r.Counter = -1;
-    r.CounterLnk = -1;
-    return r;
-}
-
 // A grid row without a sequence.
 QString blankRow(int n) { return QString::number(n) + QString(kSequenceColumns, u'|'); }
-
-QByteArray records(int count, const SequenceRecord &r)
-{
-    QByteArray bytes;
-    for (int n = 0; n < count; ++n)
-        bytes += r.toBytes();
-    return bytes;
-}
 
 } // namespace
 
