@@ -34,8 +34,6 @@ bool showPrintDialog(const PrintDialogRequest &r)
     return dialog.exec() == QDialog::Accepted;
 }
 
-// Lines one under the other from the top of the page, in the printer's default font, with a
-// tab stop every eight average characters; a new page when the next line does not fit.
 class PaintedDocument : public PrinterDocument {
 public:
     explicit PaintedDocument(QPrinter &printer) : printer_(printer) {}
@@ -85,13 +83,18 @@ std::unique_ptr<PrinterDocument> startDocument()
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return nullptr;
-    auto document = std::make_unique<PaintedDocument>(applicationPrinter());
+    return startPaintedDocument(applicationPrinter());
+}
+
+} // namespace
+
+std::unique_ptr<PrinterDocument> startPaintedDocument(QPrinter &printer)
+{
+    auto document = std::make_unique<PaintedDocument>(printer);
     if (!document->begin())
         return nullptr;
     return document;
 }
-
-} // namespace
 
 void installPlatformPrinter()
 {
