@@ -119,8 +119,11 @@ int main(int argc, char **argv)
             break;
         }
     ok = ok && measure(out, port, QStringLiteral("Compare"), [&] { w.mnuCompare_Click(); });
-    for (const QString &b : boxes)
-        out << QStringLiteral("  box: \"%1\"\n").arg(QString(b).replace(QLatin1Char('\n'), QStringLiteral("\\n")));
+    for (const QString &b : boxes) {
+        const QString shown =
+            QString(b).replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        out << QStringLiteral("  box: \"%1\"\n").arg(shown);
+    }
 
     SeqSetupFrame::unload();
     setMsgBoxResponder(nullptr);

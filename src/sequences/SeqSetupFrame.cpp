@@ -161,7 +161,7 @@ void SeqSetupFrame::mnuEditPaste_Click()
 void SeqSetupFrame::mnuEditDelete_Click()
 {
     State &st = state();
-    const int answer = MsgBox(QStringLiteral("The selected sequence will be deleted\nDo you confirm ?"),
+    const int answer = MsgBox(QStringLiteral("The selected sequence will be deleted\r\nDo you confirm ?"),
                               MsgButtons::YesNo, MsgIcon::Exclamation);
     if (answer != MsgYes)
         return;
@@ -176,7 +176,7 @@ void SeqSetupFrame::mnuEditDelete_Click()
 void SeqSetupFrame::mnuEditDeleteAll_Click()
 {
     State &st = state();
-    const int answer = MsgBox(QStringLiteral("All sequences will be deleted\nDo you confirm ?"), MsgButtons::YesNo,
+    const int answer = MsgBox(QStringLiteral("All sequences will be deleted\r\nDo you confirm ?"), MsgButtons::YesNo,
                               MsgIcon::Exclamation);
     if (answer != MsgYes)
         return;

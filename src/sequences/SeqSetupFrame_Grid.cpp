@@ -16,8 +16,6 @@ namespace {
 // The grid's geometry is drawn in twips, 15 to the pixel.
 constexpr int px(int twips) { return twips / 15; }
 
-constexpr int kHeadingTop = 120;
-constexpr int kHeadingHeight = 435;   // two lines
 constexpr int kRowTop = 600;
 constexpr int kRowPitch = 240;
 constexpr int kRowHeight = 255;
@@ -100,36 +98,51 @@ void SeqSetupFrame::buildGrid()
     Lbl_SeqEnCours->setObjectName(QStringLiteral("Lbl_SeqEnCours"));
     Lbl_SeqEnCours->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 192); border: 1px solid black;"));
     Lbl_SeqEnCours->setGeometry(0, px(kHighlightTop), px(kHighlightWidth), px(kRowHeight));
+    // Drawn behind the row it marks; clicks go to the row's labels.
+    Lbl_SeqEnCours->setProperty("backdrop", true);
+    Lbl_SeqEnCours->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Line1 = new QFrame(Picture1);
     Line1->setObjectName(QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::HLine);
     Line1->setFrameShadow(QFrame::Plain);
     Line1->setGeometry(0, px(kLineTop), px(kHighlightWidth), 1);
+    Line1->setProperty("backdrop", true);
 
+    // Pixel edges of a column's cells: a column ends where the next one begins, so that the
+    // drawn twips (which let neighbours share their border) never overlap on screen.
+    auto cellLeft = [](int c) { return px(kColumns[c].left); };
+    auto cellRight = [&](int c) {
+        const int right = px(kColumns[c].left + kColumns[c].width);
+        return c < kSequenceColumns ? qMin(right, cellLeft(c + 1)) : right;
+    };
     auto makeLabel = [&](const QString &name, int column, int top, int height) {
         auto *l = new QLabel(Picture1);
         l->setObjectName(name);
         const Column &c = kColumns[column];
-        l->setGeometry(px(c.left), top, px(c.width), height);
+        l->setGeometry(cellLeft(column), top, cellRight(column) - cellLeft(column), height);
         l->setAlignment((c.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         return l;
     };
 
+    // The headings stand in two lines above the rule, their last line where the drawn one
+    // stands.
+    const int headingTop = 2, headingHeight = px(kLineTop) - headingTop;
     for (int c = 0; c <= kSequenceColumns; ++c) {
-        QLabel *h = makeLabel(QStringLiteral("Lbl_Legende_%1").arg(c), c, px(kHeadingTop), px(kHeadingHeight));
-        // A heading may use the gap beside its column: a right-aligned one up to the column
-        // before it, a left-aligned one up to the column after it.
+        QLabel *h = makeLabel(QStringLiteral("Lbl_Legende_%1").arg(c), c, headingTop, headingHeight);
+        // A heading may use the gap beside its column: a left-aligned one the gap after it, a
+        // right-aligned one the gap before it when the column before has not taken it.
         const Column &col = kColumns[c];
-        if (col.right && c > 0) {
-            const int left = kColumns[c - 1].left + kColumns[c - 1].width;
-            h->setGeometry(px(left), h->y(), px(col.left + col.width) - px(left), h->height());
-        } else if (!col.right) {
-            const int right = c < kSequenceColumns ? kColumns[c + 1].left : kHighlightWidth;
-            h->setFixedWidth(px(right - col.left));
-        }
+        int left = cellLeft(c), right = cellRight(c);
+        if (c == 0)
+            left = 4;   // "Seq" is wider than the row numbers' column
+        if (!col.right)
+            right = c < kSequenceColumns ? cellLeft(c + 1) : px(kHighlightWidth);
+        else if (c > 0 && kColumns[c - 1].right)
+            left = cellRight(c - 1);
+        h->setGeometry(left, headingTop, right - left, headingHeight);
         h->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
-        h->setAlignment((kColumns[c].right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom);
+        h->setAlignment((col.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom);
         h->setWordWrap(true);
         Lbl_Legende[c] = h;
     }
@@ -137,13 +150,13 @@ void SeqSetupFrame::buildGrid()
 
     for (int i = 0; i < kRows; ++i) {
         const int top = px(kRowTop + kRowPitch * i);
-        QLabel *num = makeLabel(QStringLiteral("Lbl_SeqNum_%1").arg(i), 0, top, px(kRowHeight));
+        QLabel *num = makeLabel(QStringLiteral("Lbl_SeqNum_%1").arg(i), 0, top, px(kRowPitch));
         num->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
         num->setText(QString::number(i));
         num->installEventFilter(this);
         Lbl_SeqNum[i] = num;
         for (int c = 1; c <= kSequenceColumns; ++c) {
-            QLabel *cell = makeLabel(QStringLiteral("Lbl_champ%1_%2").arg(c).arg(i), c, top, px(kRowHeight));
+            QLabel *cell = makeLabel(QStringLiteral("Lbl_champ%1_%2").arg(c).arg(i), c, top, px(kRowPitch));
             if (kColumns[c].fixed)
                 cell->setFont(fixed);
             cell->installEventFilter(this);

@@ -132,8 +132,25 @@ void SeqSetupFrame::Cb_MovType_Click()
     for (const Layout &l : kLayouts)
         if (type == QLatin1String(l.type))
             layout = &l;
-    if (Cb_MovType->currentIndex() < 0 || !layout)
+    if (Cb_MovType->currentIndex() < 0 || !layout) {
+        // No type: the panel is collapsed (or keeps its height) and its fields stand out of
+        // view; hidden, they cannot show through where the last layout left them.
+        if (Cb_MovType->currentIndex() < 0) {
+            for (const Pair &f : fields) {
+                f.label->setVisible(false);
+                if (f.input)
+                    f.input->setVisible(false);
+            }
+            for (int i = 0; i < 8; ++i) {
+                Lbl_OutputVal[i]->setVisible(false);
+                Lbl_StartCondVal[i]->setVisible(false);
+            }
+            for (QWidget *w : homeRow)
+                w->setVisible(false);
+            Chk_ReverseGearing->setVisible(false);
+        }
         return;
+    }
 
     bool placed[FieldCount] = {};
     auto place = [&](Field f, int side, int row) {
@@ -142,7 +159,7 @@ void SeqSetupFrame::Cb_MovType_Click()
         fields[f].label->setGeometry(px(side ? kRightLabel : kLeftLabel), top + 2, px(kLabelWidth[side]), 17);
         const int inputLeft = side ? kRightInput : kLeftInput;
         if (fields[f].input)
-            fields[f].input->setGeometry(px(inputLeft), top, px(kInputWidth), 21);
+            fields[f].input->setGeometry(px(inputLeft), top, px(kInputWidth), px(kRowTop[1] - kRowTop[0]));
         if (f == Outputs || f == StartCond) {
             auto &cells = f == Outputs ? Lbl_OutputVal : Lbl_StartCondVal;
             for (int i = 0; i < 8; ++i)
@@ -227,6 +244,11 @@ void SeqSetupFrame::ShowSequenceInEditPanel()
     } else if (c1 == QLatin1String("Absol.") || c1 == QLatin1String("Relat.") || gearing) {
         selectType(c1 == QLatin1String("Absol.") ? "Absolute" : c1 == QLatin1String("Relat.") ? "Relative" : "Gearing");
         Txt_Position->setText(C(ColPosition));
+    } else {
+        // No sequence on the row: a type chosen there starts from empty fields, not from
+        // what the last sequence shown left in them.
+        for (QLineEdit *f : {Txt_Position, Txt_TorqueSet, Txt_OutputPos, Txt_Counter, Txt_CounterLnk})
+            f->clear();
     }
 
     if (c1 == QLatin1String("Gear."))

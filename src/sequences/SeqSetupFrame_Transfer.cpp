@@ -133,7 +133,7 @@ void SeqSetupFrame::mnuTransferSend_Click()
             if ((r.Control & SequenceRecord::Defined) &&
                 !(r.Control & (SequenceRecord::SpeedMove | SequenceRecord::GearingBit)) && r.Speed > s.MaxSpeedRpm) {
                 MsgBox(QStringLiteral("The speed value for the sequence ") + QString::number(n) +
-                           QStringLiteral(" is greater than maximum speed value\nTransfer aborted"),
+                           QStringLiteral(" is greater than maximum speed value\r\nTransfer aborted"),
                        MsgButtons::Ok, MsgIcon::Critical, kTitle);
                 return;
             }
@@ -196,11 +196,11 @@ void SeqSetupFrame::mnuCompare_Click()
     }
     setTransferRunning(false);
     if (different >= 0)
-        MsgBox(QStringLiteral("Drive sequences and editor sequences are\ndifferent from sequence number ") +
+        MsgBox(QStringLiteral("Drive sequences and editor sequences are\r\ndifferent from sequence number ") +
                    QString::number(different),
                MsgButtons::Ok, MsgIcon::Information, kTitle);
     else
-        MsgBox(QStringLiteral("Drive sequences and editor\nsequences are identical"), MsgButtons::Ok,
+        MsgBox(QStringLiteral("Drive sequences and editor\r\nsequences are identical"), MsgButtons::Ok,
                MsgIcon::Information, kTitle);
 }
 

@@ -140,12 +140,16 @@ private slots:
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QCOMPARE(w.pos(), QPoint(screen.left() + (screen.width() - w.width()) / 2,
                                  screen.top() + (screen.height() - w.height()) / 2));
-        // The grid as drawn: cells, rows and the highlight at their twip positions.
+        // The grid as drawn: cells, rows and the highlight at their twip positions; a row's
+        // cells end where the next row begins, a column's where the next column begins.
         QCOMPARE(w.Picture1->findChild<QLabel *>(QStringLiteral("Lbl_champ2_3"))->geometry(),
-                 QRect(1080 / 15, (600 + 3 * 240) / 15, 975 / 15, 255 / 15));
-        QCOMPARE(w.Lbl_champ[14][9]->geometry(), QRect(10200 / 15, (600 + 9 * 240) / 15, 375 / 15, 255 / 15));
+                 QRect(1080 / 15, (600 + 3 * 240) / 15, 975 / 15, 240 / 15));
+        QCOMPARE(w.Lbl_champ[14][9]->geometry(), QRect(10200 / 15, (600 + 9 * 240) / 15, 375 / 15, 240 / 15));
+        QCOMPARE(w.Lbl_champ[7][0]->geometry().right() + 1, w.Lbl_champ[8][0]->x());
         QCOMPARE(w.Lbl_SeqEnCours->geometry(), QRect(0, 555 / 15, 10560 / 15, 255 / 15));
-        QCOMPARE(w.Lbl_Legende[7]->y(), 120 / 15);
+        // The headings end on the rule under them.
+        QVERIFY(w.Lbl_Legende[7]->y() <= 120 / 15);
+        QCOMPARE(w.Lbl_Legende[7]->geometry().bottom() + 1, w.Line1->y());
         QVERIFY(w.Lbl_champ[7][0]->font().fixedPitch());
         QVERIFY(w.Lbl_champ[13][0]->font().fixedPitch());
         QVERIFY(!w.Lbl_champ[8][0]->font().fixedPitch());
@@ -417,7 +421,7 @@ private slots:
         QCOMPARE(w.Lbl_champ[1][2]->text(), QStringLiteral("Absol."));
         boxes().answers = {MsgYes};
         w.mnuEditDelete->trigger();
-        QCOMPARE(boxes().texts(), QStringList(2, QStringLiteral("The selected sequence will be deleted\nDo you confirm ?")));
+        QCOMPARE(boxes().texts(), QStringList(2, QStringLiteral("The selected sequence will be deleted\r\nDo you confirm ?")));
         for (const MsgBoxRecord &b : boxes().boxes) {
             QCOMPARE(b.buttons, MsgButtons::YesNo);
             QCOMPARE(b.icon, MsgIcon::Exclamation);
@@ -441,7 +445,7 @@ private slots:
         w.mnuEditDeleteAll->trigger();
         QCOMPARE(w.Lbl_champ[1][0]->text(), QStringLiteral("Absol."));
         w.mnuEditDeleteAll->trigger();
-        QCOMPARE(boxes().texts(), QStringList(2, QStringLiteral("All sequences will be deleted\nDo you confirm ?")));
+        QCOMPARE(boxes().texts(), QStringList(2, QStringLiteral("All sequences will be deleted\r\nDo you confirm ?")));
         QCOMPARE(boxes().boxes.last().buttons, MsgButtons::YesNo);
         for (int n : {0, 50, 120, 127})
             QCOMPARE(st().SequenceDisplay.cell(ColMove, n), SequenceCell::number(0));

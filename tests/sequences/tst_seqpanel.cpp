@@ -217,7 +217,9 @@ private slots:
         QCOMPARE(w.Cb_MovType->currentIndex(), -1);
         QCOMPARE(w.FrmSeqEdit->height(), 1155 / 15);
         QVERIFY(!w.Cmd_Validate->isEnabled());
-        QVERIFY(w.Txt_Speed->text().isEmpty());
+        // Every field is emptied, also those the row's columns do not fill.
+        for (QLineEdit *f : {w.Txt_Position, w.Txt_Speed, w.Txt_OutputPos, w.Txt_Delay, w.Txt_TorqueSet})
+            QVERIFY2(f->text().isEmpty(), qPrintable(f->objectName()));
         QCOMPARE(cellsText(w.Lbl_OutputVal), QStringLiteral("........"));
         QCOMPARE(w.Cb_OutputTrig->currentText(), QStringLiteral("End"));
         // Choosing a type there starts a new sequence.

@@ -164,7 +164,7 @@ private slots:
         st().SequenceTable[2].Speed = 4000;
         w.mnuTransferSend->trigger();
         QCOMPARE(boxes().texts(),
-                 QStringList{"The speed value for the sequence 3 is greater than maximum speed value\nTransfer aborted"});
+                 QStringList{"The speed value for the sequence 3 is greater than maximum speed value\r\nTransfer aborted"});
         QCOMPARE(boxes().boxes.first().icon, MsgIcon::Critical);
         QCOMPARE(boxes().boxes.first().title, QStringLiteral("Velastro"));
         QVERIFY(link_.wire().isEmpty());
@@ -255,7 +255,7 @@ private slots:
         boxes().clear();
         ui_->clear();
         w.mnuCompare->trigger();
-        QCOMPARE(boxes().texts(), QStringList{"Drive sequences and editor\nsequences are identical"});
+        QCOMPARE(boxes().texts(), QStringList{"Drive sequences and editor\r\nsequences are identical"});
         QCOMPARE(boxes().boxes.first().icon, MsgIcon::Information);
         QCOMPARE(boxes().boxes.first().title, QStringLiteral("Velastro"));
         QVERIFY(ui_->calls(QStringLiteral("setPollTimerEnabled")).isEmpty());   // the compare leaves the poll running
@@ -264,14 +264,14 @@ private slots:
         boxes().clear();
         w.mnuCompare->trigger();
         QCOMPARE(boxes().texts(),
-                 QStringList{"Drive sequences and editor sequences are\ndifferent from sequence number 77"});
+                 QStringList{"Drive sequences and editor sequences are\r\ndifferent from sequence number 77"});
         // A sequence the drive holds and the editor does not.
         sim().sequences().setValue(77, QStringLiteral("XA"), table[77].Accel);
         st().SequenceTable[12].Control = 0;
         boxes().clear();
         w.mnuCompare->trigger();
         QCOMPARE(boxes().texts(),
-                 QStringList{"Drive sequences and editor sequences are\ndifferent from sequence number 12"});
+                 QStringList{"Drive sequences and editor sequences are\r\ndifferent from sequence number 12"});
     }
 
     void countBelowTheTableStopsAllThree()
@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(link_.wire().size(), 20);
         QCOMPARE(link_.wire().at(18), QStringLiteral("RD9"));
         QCOMPARE(boxes().texts(), (QStringList{"Save sequences to drive EEPROM ?", "Load sequences from drive EEPROM ?",
-                                               "Drive sequences and editor\nsequences are identical"}));
+                                               "Drive sequences and editor\r\nsequences are identical"}));
     }
 
     void driveFallingSilentEndsTheSendWithOneBox()
