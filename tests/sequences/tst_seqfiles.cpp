@@ -52,7 +52,13 @@ class TstSeqFiles : public QObject {
         FileDialogRecorder dialogs;
         dialogs.answers = {file};
         w.mnuFile2Load->trigger();
-        QCOMPARE(dialogs.titles(), QStringList{"Velastro  -  Sequences File Loading"});
+        QCOMPARE(dialogs.dialogs.size(), 1);
+        const FileDialogRequest &r = dialogs.dialogs.first();
+        QCOMPARE(r.mode, FileDialogMode::Open);
+        QCOMPARE(r.title, QStringLiteral("Velastro  -  Sequences File Loading"));
+        QCOMPARE(r.filter, QStringLiteral("Sequences Files (*.seq)|*.seq|All Files (*.*)|*.*"));
+        QCOMPARE(r.options, quint32(0xA012));
+        QVERIFY(r.fileName.isEmpty());
     }
 
 private slots:
