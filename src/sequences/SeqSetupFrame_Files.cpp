@@ -37,7 +37,7 @@ QString askSequenceFile(FileDialogMode mode, const QString &title)
 
 void fileProblem(const QString &path, const QString &problem, const QString &consequence)
 {
-    MsgBox(QStringLiteral("The file ") + QDir::toNativeSeparators(path) + problem + QLatin1Char('\n') + consequence,
+    MsgBox(QStringLiteral("The file ") + QDir::toNativeSeparators(path) + problem + QStringLiteral("\r\n") + consequence,
            MsgButtons::Ok, MsgIcon::Critical);
 }
 

@@ -239,7 +239,7 @@ private slots:
         QStringList expected;
         if (bytes.isNull())   // the open dialog offers to create the name; the load does not
             expected << file + " does not exist.\nDo you want to create it?";
-        expected << "The file " + file + problem + "\nNo sequence was loaded.";
+        expected << "The file " + file + problem + "\r\nNo sequence was loaded.";
         QCOMPARE(boxes().texts(), expected);
         const MsgBoxRecord &box = boxes().boxes.last();
         QCOMPARE(box.icon, MsgIcon::Critical);
@@ -285,7 +285,7 @@ private slots:
             QCOMPARE(dialogs.dialogs.size(), 1);
         }
         QCOMPARE(boxes().texts(), (QStringList{file + " already exists.\nDo you want to replace it?",
-                                               "The file " + file + " cannot be written.\nThe sequences were not saved."}));
+                                               "The file " + file + " cannot be written.\r\nThe sequences were not saved."}));
         QCOMPARE(boxes().boxes.last().icon, MsgIcon::Critical);
         QCOMPARE(testfiles::readAll(file), QByteArray("old contents"));
         QCOMPARE(testfiles::entries(tmp_->path()), QStringList{"old.seq"});

@@ -302,7 +302,7 @@ private slots:
             QCOMPARE(dialogs.dialogs.size(), 1);
         }
         QCOMPARE(boxes().texts(), (QStringList{file + " already exists.\nDo you want to replace it?",
-                                               "The file " + file + " cannot be written.\nThe report was not saved."}));
+                                               "The file " + file + " cannot be written.\r\nThe report was not saved."}));
         QCOMPARE(boxes().boxes.last().icon, MsgIcon::Critical);
         QCOMPARE(testfiles::readAll(file), QByteArray("old report"));
         QCOMPARE(testfiles::entries(tmp_->path()), QStringList{"old.txt"});
