@@ -4,6 +4,7 @@
 #include "main/Artwork.h"
 #include "main/MainFrame.h"
 #include "main/TerminalFrame.h"
+#include "platform/ProgramVersion.h"
 #include "platform/QtCommPort.h"
 #include "ui_P55.h"
 
@@ -23,7 +24,7 @@
 
 namespace quorra {
 
-const QString P55::kVersion = QStringLiteral("5.4");
+const QString P55::kVersion = programVersion();
 
 namespace {
 

@@ -50,6 +50,10 @@ SeqSetupFrame::SeqSetupFrame()
     onMenu(mnuEditPaste, &SeqSetupFrame::mnuEditPaste_Click);
     onMenu(mnuEditDelete, &SeqSetupFrame::mnuEditDelete_Click);
     onMenu(mnuEditDeleteAll, &SeqSetupFrame::mnuEditDeleteAll_Click);
+    onMenu(mnuFile2Load, &SeqSetupFrame::mnuFile2Load_Click);
+    onMenu(mnuFile2SaveSeq, &SeqSetupFrame::mnuFile2SaveSeq_Click);
+    onMenu(mnuFile2Print, &SeqSetupFrame::mnuFile2Print_Click);
+    onMenu(mnuFile2SaveReport, &SeqSetupFrame::mnuFile2SaveReport_Click);
     onMenu(mnuFile2Exit, &SeqSetupFrame::mnuFile2Exit_Click);
     onMenu(mnuTransferLoad, &SeqSetupFrame::mnuTransferLoad_Click);
     onMenu(mnuTransferSend, &SeqSetupFrame::mnuTransferSend_Click);

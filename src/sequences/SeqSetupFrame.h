@@ -84,6 +84,11 @@ public:
     void mnuEditDeleteAll_Click();
     // "Exit" of the File menu: closes the window.
     void mnuFile2Exit_Click();
+    // The table to and from a sequence file; the report printed or saved as text.
+    void mnuFile2Load_Click();
+    void mnuFile2SaveSeq_Click();
+    void mnuFile2Print_Click();
+    void mnuFile2SaveReport_Click();
 
     // ---- the edit panel ------------------------------------------------------------------
     // Lays the panel out for the movement type now selected (also for none).
