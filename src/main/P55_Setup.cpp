@@ -7,7 +7,7 @@
 #include "main/MainFrame.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "main/SeqSetupFrame.h"
+#include "sequences/SeqSetupFrame.h"
 #include "main/TerminalFrame.h"
 
 #include <QAction>

@@ -343,6 +343,25 @@ private slots:
         QVERIFY(!drive().ParametersModified);
     }
 
+    // The close box unloads the window on any tab, without a refresh or a write; the next
+    // opening loads it afresh on the overview.
+    void closeBoxUnloadsWithoutACommand()
+    {
+        useDrive(QStringLiteral("WY1-pm"), Words{{"JS", 1200}});
+        PositionerApplication &w = open();
+        w.Cmd_Manual->click();
+        type(w.Txt_PASMP_JogSpeed, QStringLiteral("99"));
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!PositionerApplication::isLoaded());
+        QCOMPARE(wire(), QStringList());
+        QCOMPARE(drive().ParamJS, 1200);
+        PositionerApplication &again = open();
+        QCOMPARE(again.PosAppSetupSSTab->currentIndex(), 0);
+        QCOMPARE(again.Txt_PASMP_JogSpeed->text(), QStringLiteral("1200"));
+        QVERIFY(again.PosAppSetupSSTab->isTabEnabled(PositionerApplication::Scaling));
+    }
+
     // The application set in its order, then "HW" with all 32 bits; "IT" and "VI" once.
     void refreshReadsTheApplicationSetThenTheHardwareWord()
     {

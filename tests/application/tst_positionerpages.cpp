@@ -439,6 +439,74 @@ private slots:
         QVERIFY(ui->captions.last().first != QStringLiteral("Position (deg)"));   // only at the next fill
     }
 
+    // The absolute position range: from the image (the encoder display's fill) or from the
+    // page's fields (the Display button, while the range label is enabled); the caption is
+    // left alone when the decimals are not 1, 2 or 3 or the encoder does not give the position.
+    void absolutePositionRangeFromEitherSource_data()
+    {
+        QTest::addColumn<bool>("page");
+        QTest::addColumn<qint64>("fb");
+        QTest::addColumn<bool>("secondSensorOn");
+        QTest::addColumn<QString>("resolution");
+        QTest::addColumn<QString>("decimals");
+        QTest::addColumn<QString>("caption");
+        const QString unchanged = QStringLiteral(" Absolute position range = 0");
+        // The image holds SP 4000, 3 decimals, NR 16, KF 1, EF 2, RX 1000.
+        QTest::newRow("image, motor sensor") << false << qint64(1) << false << "" << "" << "Absolute position range = 64.000 ";
+        QTest::newRow("image, second sensor") << false << qint64(0) << true << "" << "" << "Absolute position range = 32.000 ";
+        QTest::newRow("image, encoder input without the second sensor") << false << qint64(0) << false << "" << "" << unchanged;
+        QTest::newRow("image, resolver input with the second sensor") << false << qint64(1) << true << "" << "" << unchanged;
+        QTest::newRow("page, motor sensor, no overflow")
+            << true << qint64(1) << false << "65536" << "1" << "Absolute position range = 104857.6 ";
+        QTest::newRow("page, second sensor ticked") << true << qint64(0) << true << "500" << "2" << "Absolute position range = 320.00 ";
+    }
+
+    void absolutePositionRangeFromEitherSource()
+    {
+        QFETCH(bool, page);
+        QFETCH(qint64, fb);
+        QFETCH(bool, secondSensorOn);
+        QFETCH(QString, resolution);
+        QFETCH(QString, decimals);
+        QFETCH(QString, caption);
+        useDrive(QStringLiteral("WY1-pm"), Words{{"SP", 4000}, {"DY", 3}, {"CA", 0}});
+        PositionerApplication &w = open();
+        DriveState &s = drive();
+        s.ParamFB = qint32(fb);
+        s.ParamNR = 16;
+        s.ParamKF = 1;
+        s.ParamEF = 2;
+        s.ParamRX = 1000;
+        s.ParamIF = secondSensorOn ? 1 : 0;
+        QCOMPARE(w.Lbl_AbsolutePosRange->text(), QStringLiteral(" Absolute position range = 0"));
+        if (page) {
+            w.Cmd_Scaling->click();
+            type(w.Txt_PASSP_PosRes, resolution);
+            type(w.Txt_PASSP_DecNum, decimals);
+            w.EnableSecondSensorChk->setChecked(secondSensorOn);
+            s.ParamIF = secondSensorOn ? 0 : 1;   // the page source looks at the box only
+            w.Lbl_AbsolutePosRange->setEnabled(true);
+            w.Cmd_Display->click();
+        } else {
+            w.AbsolutePositionRangeText(PositionerApplication::RangeSource::Image);
+        }
+        QCOMPARE(w.Lbl_AbsolutePosRange->text(), caption);
+        QCOMPARE(wire(), QStringList());
+        QVERIFY2(boxes()->boxes.isEmpty(), qPrintable(boxes()->texts().join(u'|')));
+    }
+
+    // While the encoder display is inactive the Display button leaves the range alone.
+    void displayLeavesAnInactiveRangeAlone()
+    {
+        useDrive(QStringLiteral("WY1-pm"), Words{{"SP", 4000}, {"DY", 3}});
+        PositionerApplication &w = open();
+        drive().ParamFB = 1;
+        drive().ParamNR = 16;
+        QVERIFY(!w.Lbl_AbsolutePosRange->isEnabled());
+        w.Cmd_Display->click();
+        QCOMPARE(w.Lbl_AbsolutePosRange->text(), QStringLiteral(" Absolute position range = 0"));
+    }
+
     // ---- profile -----------------------------------------------------------------------------
 
     void profileOkMirrorsTheSCurveIntoTP()

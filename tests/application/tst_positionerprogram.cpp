@@ -5,7 +5,7 @@
 #include "link/DriveConnection.h"
 #include "main/MainFrame.h"
 #include "main/PcCtrlPositionner.h"
-#include "main/SeqSetupFrame.h"
+#include "sequences/SeqSetupFrame.h"
 #include "sim/DriveProfile.h"
 #include "support/MainWindowFixture.h"
 
