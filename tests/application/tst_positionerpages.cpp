@@ -450,7 +450,8 @@ private slots:
         QTest::addColumn<QString>("resolution");
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QString>("caption");
-        const QString unchanged = QStringLiteral(" Absolute position range = 0");
+        // The caption of the inactive encoder display that the fill left.
+        const QString unchanged = QStringLiteral("Absolute position range         ");
         // The image holds SP 4000, 3 decimals, NR 16, KF 1, EF 2, RX 1000.
         QTest::newRow("image, motor sensor") << false << qint64(1) << false << "" << "" << "Absolute position range = 64.000 ";
         QTest::newRow("image, second sensor") << false << qint64(0) << true << "" << "" << "Absolute position range = 32.000 ";
@@ -478,7 +479,7 @@ private slots:
         s.ParamEF = 2;
         s.ParamRX = 1000;
         s.ParamIF = secondSensorOn ? 1 : 0;
-        QCOMPARE(w.Lbl_AbsolutePosRange->text(), QStringLiteral(" Absolute position range = 0"));
+        QCOMPARE(w.Lbl_AbsolutePosRange->text(), QStringLiteral("Absolute position range         "));
         if (page) {
             w.Cmd_Scaling->click();
             type(w.Txt_PASSP_PosRes, resolution);
@@ -504,7 +505,7 @@ private slots:
         drive().ParamNR = 16;
         QVERIFY(!w.Lbl_AbsolutePosRange->isEnabled());
         w.Cmd_Display->click();
-        QCOMPARE(w.Lbl_AbsolutePosRange->text(), QStringLiteral(" Absolute position range = 0"));
+        QCOMPARE(w.Lbl_AbsolutePosRange->text(), QStringLiteral("Absolute position range         "));
     }
 
     // ---- profile -----------------------------------------------------------------------------
