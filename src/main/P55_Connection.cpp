@@ -9,7 +9,7 @@
 #include "link/DriveConnection.h"
 #include "link/DriveIdentity.h"
 #include "link/DriveState.h"
-#include "main/ApplicationSetup.h"
+#include "application/ApplicationSetup.h"
 #include "scope/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
 #include "main/Lamp.h"

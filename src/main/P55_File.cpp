@@ -13,7 +13,7 @@
 #include "link/DriveIdentity.h"
 #include "link/DriveState.h"
 #include "link/ProcedureRunner.h"
-#include "main/ApplicationSetup.h"
+#include "application/ApplicationSetup.h"
 #include "main/HardOptionFrm.h"
 #include "main/MainFrame.h"
 #include "main/PcCtrlPositionner.h"

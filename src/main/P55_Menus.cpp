@@ -8,7 +8,7 @@
 #include "main/Frm_Feedback.h"
 #include "scope/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
-#include "main/ApplicationSetup.h"
+#include "application/ApplicationSetup.h"
 #include "main/ParSetupFrmOpt.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"

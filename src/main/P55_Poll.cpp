@@ -10,7 +10,7 @@
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
 #include "link/ProcedureRunner.h"
-#include "main/ApplicationSetup.h"
+#include "application/ApplicationSetup.h"
 #include "main/MainFrame.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"

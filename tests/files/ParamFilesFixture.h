@@ -13,7 +13,7 @@
 #include "link/DriveIdentity.h"
 #include "link/DriveState.h"
 #include "link/LinkUi.h"
-#include "main/ApplicationSetup.h"
+#include "application/ApplicationSetup.h"
 #include "main/DataFolder.h"
 #include "main/HardOptionFrm.h"
 #include "main/InitialFrame.h"

@@ -2,7 +2,7 @@
 // members: life cycle, named controls, the start screen, the import window, the about box
 // and the small dialogs.
 #include "link/DriveState.h"
-#include "main/ApplicationSetup.h"
+#include "application/ApplicationSetup.h"
 #include "scope/Frm_Channel.h"
 #include "scope/Frm_Display.h"
 #include "scope/Frm_SamplePeriod.h"

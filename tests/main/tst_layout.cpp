@@ -10,7 +10,7 @@
 #include "files/ParameterFile.h"
 #include "link/DriveConnection.h"
 #include "link/DriveState.h"
-#include "main/ApplicationSetup.h"
+#include "application/ApplicationSetup.h"
 #include "main/Frm_Feedback.h"
 #include "main/HardOptionFrm.h"
 #include "main/InitialFrame.h"
