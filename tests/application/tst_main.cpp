@@ -7,12 +7,15 @@
 QObject *makePositionerTests();
 QObject *makePositionerPageTests();
 QObject *makePositionerProgramTests();
+QObject *makeTstPositionerSafety();
+QObject *makeApplicationSetupTests();
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     int failed = 0;
-    for (QObject *(*make)() : {makePositionerTests, makePositionerPageTests, makePositionerProgramTests}) {
+    for (QObject *(*make)() : {makePositionerTests, makePositionerPageTests, makePositionerProgramTests,
+                                    makeTstPositionerSafety, makeApplicationSetupTests}) {
         QScopedPointer<QObject> tests(make());
         failed += QTest::qExec(tests.data(), argc, argv);
     }
