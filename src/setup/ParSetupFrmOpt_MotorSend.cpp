@@ -4,7 +4,6 @@
 
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
-#include "link/FirmwareVersions.h"
 #include "link/NumericChecks.h"
 #include "link/ProcedureRunner.h"
 #include "motors/MotorFiles.h"
@@ -224,16 +223,7 @@ void ParSetupFrmOpt::restorePreviousSelection()
 
 // ---- the motor parameter frame ----------------------------------------------------------
 
-qint32 ParSetupFrmOpt::MinimumEncoderResolution() const
-{
-    const DriveState &s = drive();
-    const qint32 version = s.ParamVE & 0xFFF0;
-    const bool smallEncoders = ((s.Family2Type12 || s.Family2Type3) && version >= Firmware::kLowResolution)
-                               || (s.Family2Type8 && version >= Firmware::kType8LowResolution);
-    if (!smallEncoders)
-        return 500;
-    return (s.ParamCA & 0x10) ? 16 : 64;
-}
+qint32 ParSetupFrmOpt::MinimumEncoderResolution() const { return minimumEncoderResolution(drive()); }
 
 bool ParSetupFrmOpt::ValidateMotorParamPage()
 {
@@ -322,7 +312,7 @@ bool ParSetupFrmOpt::SendMotorParameters()
             s.ParamHW &= ~0x1000;
             SMCTNBtn->setChecked(true);
         } else {
-            critical(kSensorTypeText);
+            check(false, kSensorTypeText);
         }
         st.CTNPClickConfirm = true;
         QLineEdit *gains[] = {MPCLoopIDPTxt, MPCLoopIDITxt, MPCLoopIQPTxt, MPCLoopIQITxt};

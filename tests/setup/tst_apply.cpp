@@ -103,6 +103,14 @@ class TstApply : public SetupFixture {
         sim->setValue(QStringLiteral("SS"), sim->value(QStringLiteral("SS")) | 0x80);
     }
 
+    // A data table of every simulated drive kind.
+    static void everySimulatedKind()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : sim::DriveProfile::driveTypeNames())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+
     // The motor list entry of a user motor, chosen by the user.
     int chooseUserMotor(ParSetupFrmOpt &w, const QString &text)
     {
@@ -688,9 +696,7 @@ private slots:
     // the drive rejects none of them (a rejection would show the communication box).
     void everyKindTakesAChosenMotor_data()
     {
-        QTest::addColumn<QString>("kind");
-        for (const QString &kind : sim::DriveProfile::driveTypeNames())
-            QTest::newRow(qPrintable(kind)) << kind;
+        everySimulatedKind();
     }
 
     void everyKindTakesAChosenMotor()
@@ -1009,6 +1015,101 @@ private slots:
                                                          "KY2,D", "TM1,100", "TM2,80"}));
         QVERIFY(w.state().MotorChanger);
         QVERIFY(w.state().ParamCatalogueEnvoyes);
+    }
+
+    // On a family-2 drive the T° sensor kind is one of the frame's checks: without one
+    // nothing is sent.
+    void familyTwoFrameWithoutSensorKindSendsNothing()
+    {
+        useDrive("WY1-a", {{"HW", 0x1}});
+        ParSetupFrmOpt &w = open();
+        w.MParamGPoleTxt->setText("4");
+        w.MParamGFOrder1Opt->setChecked(true);
+        w.MPFBResOffsTxt->setVisible(false);
+        for (QAbstractButton *b : {static_cast<QAbstractButton *>(w.SMMPCTPBtn), static_cast<QAbstractButton *>(w.SMMPCTNBtn)}) {
+            b->setAutoExclusive(false);
+            b->setChecked(false);
+        }
+        for (QLineEdit *gain : {w.MPCLoopIDPTxt, w.MPCLoopIDITxt, w.MPCLoopIQPTxt, w.MPCLoopIQITxt})
+            gain->setText("10");
+        sim->clearReceived();
+        boxes->clear();
+        QVERIFY(!w.SendMotorParameters());
+        QCOMPARE(boxes->texts(), QStringList({"Please select motor T° sensor type."}));
+        QCOMPARE(boxes->boxes[0].icon, MsgIcon::Critical);
+        QCOMPARE(writesOf(sim->commands()), QStringList());
+        QCOMPARE(sim->value("HW"), 0x1);
+        QVERIFY(!w.state().MotorChanger);
+        QVERIFY(w.state().CTNPClickConfirm);
+    }
+
+    // Every simulated kind takes the edited motor parameters from Ok, and then its current
+    // loop (family 2) or its phase lead (the other families): no word is rejected (a
+    // rejection would show the communication box) and the drive holds what was sent.
+    void everyKindTakesEditedParametersAndItsLoop_data()
+    {
+        everySimulatedKind();
+    }
+
+    void everyKindTakesEditedParametersAndItsLoop()
+    {
+        QFETCH(QString, kind);
+        useDrive(kind, {{"ID", 0x4000}, {"HW", 0}});
+        ParSetupFrmOpt &w = open();
+        const bool familyTwo = drive().ParamFA == 2;
+        showTab(w, 1);
+        w.state().SMSelectedItem = 3;
+        w.MParamFrm->setVisible(true);
+        w.MParamGPoleTxt->setText("3");
+        w.MParamGFOrder1Opt->setChecked(true);
+        w.MPFBResOffsTxt->setText("90");
+        w.MPFBResolTxt->setText("4096");
+        w.MPFBZeroMarkPTxt->setText("1");
+        w.MPramCFLAFTxt->setText("1.5");
+        w.MPCLoopIDPTxt->setText("10");
+        w.MPCLoopIDITxt->setText("11");
+        w.MPCLoopIQPTxt->setText("12");
+        w.MPCLoopIQITxt->setText("13");
+        w.SMMPCTPBtn->setChecked(true);
+        w.SMMPErrTxt->setText("2");
+        w.SMMPWarTxt->setText("1");
+        w.state().ParamMoteurModifies = true;
+        sim->clearReceived();
+        boxes->clear();
+        pressOk(w);
+        QCOMPARE(boxLines(*boxes).join(" / "), QString());
+        QStringList writes = writesOf(sim->commands());
+        QVERIFY2(writes.contains("NP3") && writes.contains("PMAAAA"), qPrintable(writes.join(' ')));
+        QVERIFY2(writes.contains(familyTwo ? "KY2,D" : "AF8000"), qPrintable(writes.join(' ')));
+        QCOMPARE(sim->value("NP"), 3);
+        QCOMPARE(sim->value("PM") & 0xFFFF, 0xAAAA);
+        QCOMPARE(sim->value("ID"), 0x4000);   // the motor reference erased
+        QCOMPARE(w.ParSetupSSTab->currentIndex(), 0);
+
+        showTab(w, 1);
+        if (familyTwo) {
+            QVERIFY(w.state().IRating > 0);
+            w.state().SMSelectedItem = 1;
+            w.SMCLInductTxt->setText("8");
+            w.CLoopCalcCmd->click();
+        } else {
+            w.state().SMSelectedItem = 2;
+            w.CFLeadTxt->setText("1.78");
+        }
+        sim->clearReceived();
+        boxes->clear();
+        pressOk(w);
+        QCOMPARE(boxLines(*boxes).join(" / "), QString());
+        writes = writesOf(sim->commands());
+        if (familyTwo) {
+            const QString kz1 = "KZ1," + hexDigits(qint32(drive().ParamKZ1));
+            QCOMPARE(writes.mid(0, 1), QStringList{kz1});
+            QVERIFY(drive().ParamKZ1 > 0);
+        } else {
+            QCOMPARE(writes.mid(0, 1), QStringList{"AF97E4"});
+            QCOMPARE(sim->value("AF"), 0x97E4);
+        }
+        QCOMPARE(w.ParSetupSSTab->currentIndex(), 0);
     }
 
     void lowestEncoderResolutionFollowsTheFirmware_data()

@@ -334,6 +334,52 @@ private slots:
         QCOMPARE(!w.ParSetNextCmd->isHidden(), readyForNext);
     }
 
+    // ---- file errors -------------------------------------------------------------------
+
+    // A data folder gone from under the editor: the write fails with the error box, Ok
+    // stays enabled, and neither the list nor the count changes.
+    void fileThatCannotBeWrittenIsReported_data()
+    {
+        QTest::addColumn<int>("function");
+        QTest::newRow("add") << 4;
+        QTest::newRow("modify") << 5;
+    }
+
+    void fileThatCannotBeWrittenIsReported()
+    {
+        QFETCH(int, function);
+        ParSetupFrmOpt &w = openEditorWithThreeMotors();
+        selectEntry(w, "UBeta B-2");
+        const QString folder = drive().DataFolder;
+        drive().DataFolder = QDir(folder).filePath("gone") + u'/';
+        w.state().SMSelectedItem = quint8(function);
+        w.MParamFrm->setVisible(false);
+        w.MListTxt[7]->setText("9");
+        w.MListTxt[8]->setText("Delta");
+        pressOk(w);
+        QCOMPARE(boxes->texts(), QStringList({"Error # 75 : File access failed."}));
+        QVERIFY(w.ParSetApplyCmd->isEnabled());
+        QCOMPARE(itemData(w.SMMListCmbL), QList<int>({1, 2, 3}));
+        QCOMPARE(w.SMMListCmbL->currentText(), QStringLiteral("UBeta B-2"));
+        QCOMPARE(w.state().UserMotorCount, qint16(3));
+        drive().DataFolder = folder;
+        QCOMPARE(fileBytes(userMotorFilePath()).size(), 3 * UserMotorRecord::RecordSize);
+        QVERIFY(!QFile::exists(userMotorTmpFilePath()));
+    }
+
+    // A list entry whose record the file no longer holds: the choice says the file could
+    // not be read and shows nothing of it.
+    void choiceOfARecordTheFileLostIsReported()
+    {
+        ParSetupFrmOpt &w = openEditorWithThreeMotors();
+        QVERIFY(QFile::resize(userMotorFilePath(), 2 * UserMotorRecord::RecordSize));
+        w.MListTxt[9]->setText("untouched");
+        w.SMMListCmbL->setCurrentIndex(w.SMMListCmbL->findText("UGamma C-3"));
+        QCOMPARE(boxes->boxes.size(), 1);
+        QVERIFY2(boxes->boxes[0].text.endsWith(" : File access failed."), qPrintable(boxes->boxes[0].text));
+        QCOMPARE(w.MListTxt[9]->text(), QStringLiteral("untouched"));
+    }
+
     // ---- new motor (with a drive) ------------------------------------------------------
 
     // Until the new-motor entry lands its own addition, Ok adds nothing and claims nothing.
