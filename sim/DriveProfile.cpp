@@ -164,7 +164,8 @@ const QList<DriveType> &moreDriveTypes()
          newerFamily2Identity + family2CurrentLoop + family2Drive},
         {"WY1-p-old", 2, 0x00050758, 0x0,
          family2Values(10438, 0, 0x0102) + positionerValues() + Values{{"CA", 0}, {"FB", 0}},
-         newerFamily2Identity + family2CurrentLoop + positionerSet + positionerVariant + family2Positioner},
+         newerFamily2Identity + family2CurrentLoop + positionerSet + positionerVariant + positionerV112
+             + family2Positioner},
         {"WY1-k-old", 2, 0x00000753, 0x2,
          family2Values(10439, 0, 0x0101) + applicationValues() + Values{{"CA", 0}, {"FB", 0}},
          newerFamily2Identity + family2CurrentLoop + family2Drive + Words{"TB"}},
