@@ -126,8 +126,9 @@ private slots:
         QCOMPARE(readsOf(sim->commands()), QStringList{"ID"});
         QVERIFY(drive().ParametersModified);
         QCOMPARE(ui->eeprom, QList<bool>{false});
-        // The drive took the 32-bit "ID" and kept its low word.
-        QCOMPARE(sim->value(QStringLiteral("ID")) & 0x3FFF, driveID & 0x3FFF);
+        // The drive took the "ID" sent (eight digits at 9 V) and kept its low word.
+        const QString id = sent.filter(QRegularExpression("^ID")).value(0);
+        QCOMPARE(sim->value(QStringLiteral("ID")), qint64(id.mid(2).toUInt(nullptr, 16) & 0xFFFF));
     }
 
     // The rated speed against the motor's maximum speed (3000 rpm): the bound is checked at
