@@ -480,8 +480,8 @@ private slots:
         QTest::newRow("setup Close hidden") << "ParSetupFrmOpt" << "ParSetCloseCmd" << true << true;
         QTest::newRow("scope Transfer disabled") << "Frm_Principale" << "Cmd_Transfer" << false << false;
         QTest::newRow("speed controller hidden") << "PcCtrlVarSpeed" << "ControllerFrm" << true << true;
-        QTest::newRow("import browse off") << "frmImport" << "Cmd_SelectFolder" << false << false;
-        QTest::newRow("import start off") << "frmImport" << "Cmd_StartImportation" << false << false;
+        QTest::newRow("import browse on") << "frmImport" << "Cmd_SelectFolder" << false << true;
+        QTest::newRow("import start on") << "frmImport" << "Cmd_StartImportation" << false << true;
         QTest::newRow("import cancel on") << "frmImport" << "Cmd_Cancel" << false << true;
         QTest::newRow("feedback OK off") << "Frm_Feedback" << "OKButton" << false << false;
     }
