@@ -113,7 +113,9 @@ QImage Frm_Copy::makePicture(const QImage &drawing) const
     picture.fill(Qt::white);
     QPainter p(&picture);
     p.drawImage(0, 0, drawing);
-    const QFont font = commentFont();
+    // Plain pixels in the line's own colour, as on the screens.
+    QFont font = commentFont();
+    font.setStyleStrategy(QFont::NoAntialias);
     p.setFont(font);
     const int lineHeight = QFontMetrics(font, &picture).height();
     auto write = [&](int x, int top, const QString &text, const QColor &colour) {
