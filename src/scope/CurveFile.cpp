@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <cmath>
 #include <optional>
 
 namespace quorra {
@@ -19,7 +20,10 @@ std::optional<double> wholeNumber(const QString &text)
     static const QRegularExpression number(QStringLiteral(R"(^[ \t]*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?[ \t]*$)"));
     if (!number.match(text).hasMatch())
         return std::nullopt;
-    return leadingNumber(text);
+    const double v = leadingNumber(text);
+    if (!std::isfinite(v))
+        return std::nullopt;
+    return v;
 }
 
 // Numbers are written as a signed value: a blank in place of the sign when not negative.
@@ -80,7 +84,7 @@ CurveFileReadResult readCurveFile(const QByteArray &bytes)
     }
     // The code follows "SAMPLE" and the blank after it.
     const std::optional<double> code = wholeNumber(first.mid(at + kSampleLine.size() + 1));
-    if (!code)
+    if (!code || !std::isfinite(50.0 * *code))
         return readError(13);
     r.data.timebase = 50.0 * *code;
 

@@ -11,6 +11,7 @@
 #include "link/DriveState.h"
 #include "main/ApplicationSetup.h"
 #include "scope/Frm_Channel.h"
+#include "scope/Frm_Copy.h"
 #include "main/Frm_Feedback.h"
 #include "scope/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
@@ -142,6 +143,7 @@ const QList<FormRow> &forms()
         {"Frm_Feedback", kConnected, shown<Frm_Feedback>},
         {"Frm_Principale", kAll, shown<Frm_Principale>},
         {"Frm_Channel", kAll, shown<Frm_Channel>},
+        {"Frm_Copy", kAll, shown<Frm_Copy>},
         {"ApplicationSetup", kConnected, shown<ApplicationSetup>},
         {"PositionerApplication", kConnected, shown<PositionerApplication>},
         {"SeqSetupFrame", kAll, shown<SeqSetupFrame>},

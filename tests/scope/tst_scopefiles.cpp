@@ -329,6 +329,7 @@ private slots:
             many += "1\r\n";
         QTest::newRow("empty") << QByteArray() << "File reading error  62";
         QTest::newRow("SAMPLE alone") << QByteArray("SAMPLE\r\nCH1 0\r\n1\r\n") << "File reading error  13";
+        QTest::newRow("code beyond the numbers") << QByteArray("SAMPLE  1e400 \r\n") << "File reading error  13";
         QTest::newRow("code not a number") << QByteArray("SAMPLE  x2 \r\n") << "File reading error  13";
         QTest::newRow("1025 values") << many << "File reading error  9";
         QTest::newRow("signal code 14") << QByteArray("SAMPLE  2 \r\nCH1 14\r\n1\r\n") << "File reading error  380";
