@@ -222,6 +222,9 @@ void ParSetupFrmOpt::connectHandlers()
     connect(ParSetCancelCmd, &QPushButton::clicked, this, [this] { ParSetCancelCmd_Click(); });
     connect(ParSetCloseCmd, &QPushButton::clicked, this, [this] { ParSetCloseCmd_Click(); });
     connect(SMNewMotorCmd, &QPushButton::clicked, this, [this] { SMNewMotorCmd_Click(); });
+    connect(ParSetApplyCmd, &QPushButton::clicked, this, [this] { ParSetApplyCmd_Click(); });
+    connect(CLoopCalcCmd, &QPushButton::clicked, this, [this] { CLoopCalcCmd_Click(); });
+    connect(CFLeadCalcCmd, &QPushButton::clicked, this, [this] { CFLeadCalcCmd_Click(); });
     connect(ParSetupSSTab, &QTabWidget::currentChanged, this, [this](int index) {
         const qint16 previous = qint16(lastTab_);
         lastTab_ = index;
