@@ -90,6 +90,9 @@ Frm_Principale::Frm_Principale()
     connect(Cmd_SampleMenu, &QPushButton::clicked, this, [this] { Cmd_SampleMenu_Click(); });
     connect(Cmd_TrigModeSelection, &QPushButton::clicked, this, [this] { Cmd_TrigModeSelection_Click(); });
     connect(Cmd_Help, &QPushButton::clicked, this, [this] { Cmd_Help_Click(); });
+    connect(Cmd_SaveMenu, &QPushButton::clicked, this, [this] { Cmd_SaveMenu_Click(); });
+    connect(Cmd_LoadMenu, &QPushButton::clicked, this, [this] { Cmd_LoadMenu_Click(); });
+    connect(Cmd_CopyMenu, &QPushButton::clicked, this, [this] { Cmd_CopyMenu_Click(); });
     connect(Cmd_Trigger, &QPushButton::clicked, this, [this] { Cmd_Trigger_Click(); });
     connect(Cmd_Transfer, &QPushButton::clicked, this, [this] { Cmd_Transfer_Click(); });
     connect(Chk_TrigOnOff, &QCheckBox::toggled, this, [this] { Chk_TrigOnOff_Click(); });

@@ -11,6 +11,7 @@
 #include <array>
 
 class QCheckBox;
+class QImage;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -58,6 +59,16 @@ public:
     void Cmd_TrigModeSelection_Click();
     void Cmd_ChangeCouleur_Click(int channel);   // 0..2
     void Cmd_Help_Click();
+
+    // ---- curve files and the copy to the clipboard ----
+    void Cmd_SaveMenu_Click();
+    void Cmd_LoadMenu_Click();
+    // Reads a curve file into the oscilloscope and redraws; shows its own errors.
+    void LoadSignalFile(const QString &path);
+    void Cmd_CopyMenu_Click();
+    // The drawing of screen 1 or 2 (0, 1) as it shows on a white screen: background, then
+    // the curves when there is a timebase; the screens themselves are left as they are.
+    QImage screenDrawingOnWhite(int screen);
 
     // ---- acquisition ----
     void Cmd_Trigger_Click();
