@@ -327,7 +327,11 @@ private slots:
                             "AppSetup_3", "AppSetup_5", "AppSetup_6", "Lbl_AdressVal", "SPCANcycleTimeTxt",
                             "Lbl_CANState", "Lbl_CANStateVal", "Lbl_BaudRate", "Lbl_BaudRateVal",
                             "EnableSecondSensorChk", "SPPosResolLab", "SPPosResolTxt", "Txt_DeadBand", "SpLimFolowELab",
-                            "SpLimFolowETxt", "SpFolDetectModeLab", "SPAbsDetectOpt", "SPRelDetectOpt"}
+                            "SpLimFolowETxt", "SpFolDetectModeLab", "SPAbsDetectOpt", "SPRelDetectOpt",
+                            "Lbl_AbsolutePosition", "Lbl_AxisTravelRange", "Lbl_AxisTravelRangeLine",
+                            "Lbl_AbsolutePosRange", "Lbl_AbsolutePosRangeLine", "Lbl_AbsoluteMin", "Lbl_AbsoluteCenter",
+                            "Lbl_AbsoluteMax", "Cmd_AbsolutePosReset", "Cmd_AbsolutePosSet", "Lbl_InputType",
+                            "PosScalingFactorTxt", "ReversePosChk", "PulsesInterpolChk", "ReversedWiringChk"}
                 << names("Lbl_Cadre", 1, 8) << names("Cmd_Modify", 1, 8));
         QTest::newRow("Frm_Principale")
             << "Frm_Principale"
