@@ -19,7 +19,6 @@ constexpr int kTwipsPerPixel = 15;
 // Fault bits that do not stop the absolute position commands: bit 11 and bit 20.
 constexpr quint32 kFaultsBlockingCommands = 0xFFEFF7FF;
 constexpr qint16 kSecondSensorFeedback = 0x1;
-constexpr qint32 kAbsoluteEncoderOption = 0x8;   // "CA" bit 3
 
 const QString kRotaryArrow = QStringLiteral("< --------------------------------------- >");
 const QString kLinearArrow = QStringLiteral("< -------------------+------------------- >");

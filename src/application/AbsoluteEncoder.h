@@ -13,6 +13,7 @@
 // window's second-sensor feedback switch ("IF" bit 0), wait a second and run the procedure
 // "RL" + guard; the positioner's set runs "PZ" + the position.
 #include <QString>
+#include <QtGlobal>
 
 class QLabel;
 class QPushButton;
@@ -20,6 +21,9 @@ class QPushButton;
 namespace quorra {
 
 struct DriveState;
+
+// "CA" bit 3: the drive has an absolute encoder.
+inline constexpr qint32 kAbsoluteEncoderOption = 0x8;
 
 // The controls of one window's display and where its frame lies in the window.
 struct AbsoluteEncoderDisplay {

@@ -16,10 +16,7 @@ namespace quorra {
 
 namespace {
 
-constexpr qint32 kAbsoluteEncoderOption = 0x8;   // "CA" bit 3
-// First software versions (VE And &HFFFF) with the absolute position initialisation and with
-// the centre-set of the absolute encoder.
-constexpr qint32 kAbsoluteInitialisationVersion = 0x2948;
+// First software version (VE And &HFFFF) with the centre-set of the absolute encoder.
 constexpr qint32 kCentreSetVersion = 0x2988;
 constexpr qint32 kAbsoluteMode = 0x1;   // "TI" bit 0
 
@@ -63,7 +60,7 @@ EncoderState showEncoder(PositionerApplication &w, bool feedbackOn, PositionerAp
 
 } // namespace
 
-bool absoluteEncoderPositioner(const PositionerApplication &)
+bool absoluteEncoderPositioner()
 {
     const DriveState &s = drive();
     return s.Family2Type8 && (s.ParamCA & kAbsoluteEncoderOption) && (s.ParamVE & 0xFFFF) >= kAbsoluteInitialisationVersion;
@@ -72,7 +69,7 @@ bool absoluteEncoderPositioner(const PositionerApplication &)
 void fillPositionerEncoderDisplay(PositionerApplication &w)
 {
     DriveState &s = drive();
-    if (!absoluteEncoderPositioner(w)) {
+    if (!absoluteEncoderPositioner()) {
         setEncoderState(displayOf(w), EncoderState::InactiveRotary, false, false, QString());
         return;
     }
@@ -87,7 +84,7 @@ void fillPositionerEncoderDisplay(PositionerApplication &w)
 void positionerSecondSensorClicked(PositionerApplication &w)
 {
     const DriveState &s = drive();
-    if (!absoluteEncoderPositioner(w) || !(rotaryEncoder(s) || linearEncoder(s)))
+    if (!absoluteEncoderPositioner() || !(rotaryEncoder(s) || linearEncoder(s)))
         return;
     if (showEncoder(w, w.EnableSecondSensorChk->isChecked(), PositionerApplication::RangeSource::Page)
         == EncoderState::ActiveRotary)

@@ -2,13 +2,19 @@
 // The positioner window's side of the absolute encoder: its display on the scaling page, its
 // section of the refresh, the redraw when the second-sensor switch is clicked, and the set of
 // the user reference position from the safety page.
+#include <QtGlobal>
+
 namespace quorra {
 
 class PositionerApplication;
 
+// First software version (VE And &HFFFF) of a positioner with the absolute position
+// initialisation and the absolute encoder display.
+inline constexpr qint32 kAbsoluteInitialisationVersion = 0x2948;
+
 // A newer positioner with the absolute encoder option ("CA" bit 3) and a software version
 // (VE And &HFFFF) from &H2948 on.
-bool absoluteEncoderPositioner(const PositionerApplication &w);
+bool absoluteEncoderPositioner();
 // The refresh's section: reads "RL", "NR" and "EF" on an absolute-encoder positioner and sets
 // the display from the image.
 void fillPositionerEncoderDisplay(PositionerApplication &w);

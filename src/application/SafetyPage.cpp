@@ -12,9 +12,6 @@ namespace quorra {
 
 namespace {
 
-constexpr qint32 kAbsoluteEncoderOption = 0x8;   // "CA" bit 3
-// First software version (VE And &HFFFF) with the absolute position initialisation.
-constexpr qint32 kAbsoluteInitialisationVersion = 0x2948;
 constexpr qint32 kSoftLimitPlus = 0x1;    // "CF" bit 0
 constexpr qint32 kSoftLimitMinus = 0x2;   // "CF" bit 1
 constexpr qint32 kAbsoluteMode = 0x1;     // "TI" bit 0
@@ -81,8 +78,7 @@ void SafetyPage::fillPositionInitialisation()
 {
     DriveState &s = drive();
     bool available = false;
-    if (w.newerPositioner() && (s.ParamCA & kAbsoluteEncoderOption)
-        && (s.ParamVE & 0xFFFF) >= kAbsoluteInitialisationVersion) {
+    if (absoluteEncoderPositioner()) {
         ReadDriveValue(QStringLiteral("NR"), s.ParamNR, 0xFFFF);
         // The absolute encoder gives the position.
         available = !encoderBlocked(s, s.ParamIF & 1);

@@ -1,6 +1,8 @@
 #pragma once
 // The second position sensor's words, shared by the second-sensor pages of both application
 // windows: how they are read into their check boxes and written back from them.
+#include "application/AbsoluteEncoder.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -11,7 +13,6 @@ namespace quorra {
 // First software version (VE And &HFFF0) with the second position sensor.
 inline constexpr qint32 kSecondSensorVersion = 0x1100;
 inline constexpr qint32 kNoSecondSensor = 0x8000;        // "CA" bit 15
-inline constexpr qint32 kAbsoluteEncoderOption = 0x8;    // "CA" bit 3
 inline constexpr qint16 kReversePosition = 0x20;         // "IF" bit 5
 inline constexpr qint32 kReversedWiring = 0x8000;        // "CH" bit 15
 

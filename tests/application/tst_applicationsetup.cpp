@@ -200,6 +200,42 @@ private slots:
         QCOMPARE(w.Lbl_AbsolutePosition->isEnabled(), false);   // no absolute encoder: inactive
     }
 
+    // Every page of every kind passes with the values its drive holds and writes them back.
+    void everyPageOkOnEveryKind_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<QStringList>>("writes");   // tabs 1 to 4; empty: no such page
+        QTest::newRow("family-2 type 3") << "WY1-k"
+                                         << QList<QStringList>{{"TS0"}, {"SPBB8", "BM0", "IF", "IF2000"}, {"ET64"},
+                                                               {"KF1", "IF", "IF2000"}};
+        QTest::newRow("family-2 type 12") << "WY1-a"
+                                          << QList<QStringList>{{}, {"SP1388", "BM0"}, {"ET64"},
+                                                                {"KF1", "IF", "IF2000", "IC0"}};
+        QTest::newRow("family 0") << "JN1-k" << QList<QStringList>{{"TS0"}, {"SPBB8", "BM0"}, {"ET64"}, {}};
+        QTest::newRow("family 1") << "JN2-k" << QList<QStringList>{{"TS0"}, {"SPBB8", "BM0"}, {"ET64"}, {}};
+    }
+
+    void everyPageOkOnEveryKind()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QList<QStringList>, writes);
+        useDrive(kind, Words{{"ET", 100}, {"KF", 1}});
+        ApplicationSetup &w = openApplication();
+        const QString firstRead = w.DriveAppSetupSSTab->isTabVisible(1) ? QStringLiteral("AX") : QStringLiteral("SP");
+        for (int tab = 1; tab <= 4; ++tab) {
+            QCOMPARE(w.DriveAppSetupSSTab->isTabVisible(tab), !writes[tab - 1].isEmpty());
+            if (writes[tab - 1].isEmpty())
+                continue;
+            sim()->clearReceived();
+            ui->eeprom.clear();
+            drive().ParametersModified = false;
+            w.Cmd_Modify[tab]->click();
+            w.Cmd_DAS_Ok->click();
+            QCOMPARE(beforeRefresh(wire(), firstRead), writes[tab - 1]);
+            verifyBackOnTheOverview(w);
+        }
+    }
+
     // ---- the pages' Ok -------------------------------------------------------------------------
 
     void cycleTimeIsRoundedToEven_data()
