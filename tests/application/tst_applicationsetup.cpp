@@ -175,6 +175,27 @@ private slots:
         }
     }
 
+    // The family-0 application drive of version &H20583 has no CAN bus state.
+    void canStateRowByVersion_data()
+    {
+        QTest::addColumn<qint64>("ve");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("20583") << qint64(0x20583) << false;
+        QTest::newRow("0453") << qint64(0x0453) << true;
+    }
+
+    void canStateRowByVersion()
+    {
+        QFETCH(qint64, ve);
+        QFETCH(bool, shown);
+        useDrive(QStringLiteral("JN1-k"));
+        drive().ParamVE = qint32(ve);
+        ApplicationSetup &w = openApplication();
+        QCOMPARE(!w.Lbl_CANState->isHidden(), shown);
+        QCOMPARE(!w.Lbl_CANStateVal->isHidden(), shown);
+        QVERIFY(w.Lbl_BaudRate->isHidden());   // family 0: no baud rate row
+    }
+
     void refreshReadsInOrder()
     {
         useDrive(QStringLiteral("WY1-k"), Words{{"AX", 12}, {"TS", 1500}, {"PY", 0x200}, {"SP", 70000}, {"BM", 7},
