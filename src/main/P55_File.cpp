@@ -259,17 +259,21 @@ void P55::mnuFileSParam_Click()
 void P55::mnuFileReport_Click()
 {
     ScopedParameterFileUi windows(&fileCommandWindows());
+    DriveState &s = drive();
     const QString path = ShowFileDialog(parameterFileDialog(FileDialogMode::Save, kParametersReportTitle,
                                                             kReportFilesFilter, kSaveDialogOptions));
     if (path.isEmpty())
         return;
     Timer1->stop();
+    // A link lost during the refresh leaves windows that show the reset image, not the
+    // drive: no report is written.
+    const bool wasConnected = s.DriveConnected;
     qint32 allPages = 31;
     ParSetupFrmOpt::instance().RefreshParamInfo(allPages);
-    for (;;) {
+    const ParametersReportWriter writer = parametersReportWriter();
+    while (!(wasConnected && !s.DriveConnected)) {
         setActiveWindowBusyPointer(true);
         // Without a report writer no file is made, and the command says so.
-        const ParametersReportWriter writer = parametersReportWriter();
         const quint8 result = writer ? writer(path) : quint8(1);
         setActiveWindowBusyPointer(false);
         if (result == 0) {
@@ -277,9 +281,10 @@ void P55::mnuFileReport_Click()
                    kParametersReportTitle);
             break;
         }
-        const QString text = result == 1 ? QStringLiteral("Fatal error : Cannot open file ") + path
-                                         : QStringLiteral("Fatal error : Cannot create file ") + path;
-        if (!retryAsked(text, kParametersReportTitle))
+        // 8: the link was lost while the report read the drive; it wrote nothing.
+        if (result == 8)
+            break;
+        if (!retryAsked(QStringLiteral("Fatal error : Cannot open file ") + path, kParametersReportTitle))
             break;
     }
     Timer1->start();
