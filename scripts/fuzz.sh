@@ -15,7 +15,7 @@ fi
 build="$top/build-fuzz"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUORRA_BUILD_FUZZ=ON \
   -DQUORRA_BUILD_BENCH=OFF -DQUORRA_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fuzzers=(fuzz_reply fuzz_paramfile fuzz_config fuzz_motorfiles fuzz_rtf)
+fuzzers=(fuzz_reply fuzz_paramfile fuzz_config fuzz_motorfiles fuzz_rtf fuzz_cogfile)
 cmake --build "$build" --target "${fuzzers[@]}"
 
 seed() { mkdir -p "$build/corpus/$1"; printf "$2" >"$build/corpus/$1/seed$3"; }
@@ -24,6 +24,7 @@ seed fuzz_reply 'x:y:0448\r\n>' 2
 seed fuzz_paramfile ';Drive JN1-a\r\n;Software Version\r\nFA 0\r\nVE 0082\r\nVL 7AE\r\n' 1
 seed fuzz_config '\001\000\004\000\000\000' 1
 seed fuzz_motorfiles 'TV' 1
+seed fuzz_cogfile 'Date: 1\r\nDrive type: WY1-a-400/7.2\r\nSoftware version:  5 \r\n 231 \r\n-15 \r\n' 1
 seed fuzz_rtf '{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\b Bold\\b0\\par\\cf1 red\\line\\'"'"'e9}' 1
 
 for f in "${fuzzers[@]}"; do

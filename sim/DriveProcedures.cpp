@@ -13,6 +13,7 @@ constexpr quint32 kRunInactiveBit = 0x40;  // "LI"
 constexpr quint32 kPcControlBits = 0x40 | 0x2;   // "SS": PC control, PC reference
 constexpr quint32 kPcControlBit = 0x40;
 constexpr quint32 kPowerStageBit = 0x80;   // "SS"
+constexpr quint32 kSoftwareControlBit = 0x40;   // "MS"
 
 struct ProcedureDef {
     QString command;
@@ -166,13 +167,17 @@ void DriveProcedures::reset(const DriveSimulator &drive)
 void DriveProcedures::finish(DriveSimulator &drive)
 {
     const ProcedureBehaviour b = behaviour(running_);
+    const QString command = running_;
+    const bool failed = b.failed || failNow_;
     setBits(drive, "PS", busyBit(running_), false);
-    if (b.failed || failNow_)
+    if (failed)
         setBits(drive, "PS", kFailedBit, true);
     if (b.faultBits)
         setBits(drive, "ER", b.faultBits, true);
     running_.clear();
     failNow_ = false;
+    for (const FinishHook &hook : finishHooks_)
+        hook(drive, command, failed);
 }
 
 void DriveProcedures::advance(DriveSimulator &drive, qint64 nowMs)
@@ -218,11 +223,13 @@ bool DriveProcedures::handle(DriveSimulator &drive, const QString &key, bool bar
         return true;
     }
     if (key == QLatin1String("MS") && !bare) {
-        if (argument == QLatin1String("1"))
+        if (argument == QLatin1String("1")) {
             setBits(drive, "SS", kPcControlBit, true);
-        else if (argument == QLatin1String("0"))
+            setBits(drive, "MS", kSoftwareControlBit, true);
+        } else if (argument == QLatin1String("0")) {
             setBits(drive, "SS", kPcControlBits, false);
-        else {
+            setBits(drive, "MS", kSoftwareControlBit, false);
+        } else {
             *body = "?";
             return true;
         }

@@ -11,11 +11,13 @@
 // Hardware inputs are kept in the words the program reads: ENABLE active and INHIBIT
 // inactive set "MS" bit 8; RUN active clears "LI" bit 6. "MA" switches the power stage on
 // ("SS" bit 7) only while "MS" bit 8 is set; losing ENABLE switches it off. "MS1" and
-// "MS0" switch control by the PC on and off ("SS" bit 6). "RZ" clears "ER" and "EX".
+// "MS0" switch control by the PC on and off ("SS" bit 6 and "MS" bit 6, software control).
+// "RZ" clears "ER" and "EX". Finish hooks see every procedure that ends.
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace quorra::sim {
 
@@ -44,6 +46,9 @@ public:
     // Bits of "PS" that "PS0" does not clear (0x4000: the outcome is not to be reported).
     void setStickyStateBits(quint32 bits) { stickyBits_ = bits; }
     quint32 stickyStateBits() const { return stickyBits_; }
+    // Called when a procedure ends (failed: "PS" bit 15 is set); kept by reset.
+    using FinishHook = std::function<void(DriveSimulator &drive, const QString &command, bool failed)>;
+    void addFinishHook(FinishHook hook) { finishHooks_.append(std::move(hook)); }
 
     // --- state --------------------------------------------------------------------------
     // The procedure running ("" when none) and the commands started so far.
@@ -77,6 +82,7 @@ private:
 
     QHash<QString, ProcedureBehaviour> behaviours_;
     quint32 stickyBits_ = 0;
+    QList<FinishHook> finishHooks_;
 
     QString running_;
     qint64 endsAtMs_ = 0;

@@ -21,6 +21,7 @@ DriveSimulator::DriveSimulator(const DriveProfile &profile)
     setProfile(profile);
     installMotionCommands(*this);
     installSendSupport(*this);
+    installServoLoopCommands(*this);
 }
 
 // ---------------------------------------------------------------------------------------

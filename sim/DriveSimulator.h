@@ -6,6 +6,7 @@
 #include "DriveProcedures.h"
 #include "DriveProfile.h"
 #include "DriveWordSpec.h"
+#include "ServoLoopCommands.h"
 #include "SimFaults.h"
 
 #include <QByteArray>
@@ -89,6 +90,10 @@ public:
     void setInhibitInput(bool active) { procedures_.setInhibitInput(*this, active); }
     void setRunInput(bool active) { procedures_.setRunInput(*this, active); }
 
+    // --- cogging-torque table ("LC", "EC"; see ServoLoopCommands.h) -----------------------
+    CoggingMemory &cogging() { return cogging_; }
+    const CoggingMemory &cogging() const { return cogging_; }
+
     // --- faults -----------------------------------------------------------------------------
     SimFaults &faults() { return faults_; }
     const SimFaults &faults() const { return faults_; }
@@ -131,6 +136,7 @@ private:
     QHash<QString, CommandHandler> commandHandlers_;
     SimFaults faults_;
     DriveProcedures procedures_;
+    CoggingMemory cogging_;
 
     QString lineSettings_;
     int baud_ = 19200;

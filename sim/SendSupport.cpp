@@ -10,27 +10,6 @@ namespace {
 
 constexpr quint32 kPowerStageBit = 0x80;   // "SS": power stage on
 
-// Hexadecimal digits only, at most `maxDigits` significant ones.
-bool parseHex(const QString &text, int maxDigits, quint32 *value)
-{
-    if (text.isEmpty())
-        return false;
-    quint64 v = 0;
-    int significant = 0;
-    for (QChar ch : text) {
-        const int d = QStringLiteral("0123456789ABCDEF").indexOf(ch.toUpper());
-        if (d < 0)
-            return false;
-        if (significant > 0 || d != 0)
-            ++significant;
-        if (significant > maxDigits)
-            return false;
-        v = (v << 4) | quint64(d);
-    }
-    *value = quint32(v);
-    return true;
-}
-
 void setBit(DriveSimulator &sim, const QString &word, quint32 bit, bool on)
 {
     const quint32 v = quint32(sim.value(word));
@@ -79,6 +58,26 @@ bool switchedOn(const DriveSimulator &sim, const RunningSwitch &sw)
 }
 
 } // namespace
+
+bool parseHex(const QString &text, int maxDigits, quint32 *value)
+{
+    if (text.isEmpty())
+        return false;
+    quint64 v = 0;
+    int significant = 0;
+    for (QChar ch : text) {
+        const int d = QStringLiteral("0123456789ABCDEF").indexOf(ch.toUpper());
+        if (d < 0)
+            return false;
+        if (significant > 0 || d != 0)
+            ++significant;
+        if (significant > maxDigits)
+            return false;
+        v = (v << 4) | quint64(d);
+    }
+    *value = quint32(v);
+    return true;
+}
 
 QString commandMnemonic(const QString &line)
 {

@@ -31,6 +31,10 @@ void setMotorRunningFrom(DriveSimulator &sim, const QString &mnemonic);
 // The motor stops: ENABLE inactive, power stage off, and the switch no longer watches.
 void stopMotor(DriveSimulator &sim);
 
+// Hexadecimal digits only (either case), at most `maxDigits` significant ones; leading zeros
+// are free.
+bool parseHex(const QString &text, int maxDigits, quint32 *value);
+
 // The mnemonic of a command line as the drive splits it: two letters, or three for the
 // indexed words ("KZ1,1F" is "KZ1", "TM12" is "TM").
 QString commandMnemonic(const QString &line);

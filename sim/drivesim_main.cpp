@@ -130,8 +130,12 @@ int main(int argc, char **argv)
                                         QStringLiteral("Read control lines from the FIFO at PATH (created when missing): "
                                                        "\"set MNEMONIC HEX\", \"enable 0|1\", \"inhibit 0|1\", \"run 0|1\"."),
                                         QStringLiteral("PATH"));
+    const QCommandLineOption busyOpt(QStringLiteral("busy"),
+                                     QStringLiteral("Procedure PROC (\"AT\", \"CP\", ...) stays busy MS milliseconds "
+                                                    "(repeatable; default 100)."),
+                                     QStringLiteral("PROC:MS"));
     parser.addOptions({addressOpt, baudOpt, familyOpt, profileOpt, throttleOpt, logOpt, silentOpt, rejectOpt,
-                       noPromptOpt, splitOpt, garbageOpt, dcQueryOpt, controlOpt});
+                       noPromptOpt, splitOpt, garbageOpt, dcQueryOpt, controlOpt, busyOpt});
     parser.process(app);
 
     bool ok = false;
@@ -183,6 +187,21 @@ int main(int argc, char **argv)
         }
         drive.faults().splitChars = n;
         drive.faults().splitDelayMs = ms;
+    }
+
+    for (const QString &busy : parser.values(busyOpt)) {
+        const QStringList parts = busy.split(QLatin1Char(':'));
+        bool okMs = false;
+        const qint64 ms = parts.value(1).toLongLong(&okMs);
+        const QString command = parts.value(0).toUpper();
+        if (parts.size() != 2 || !okMs || !quorra::sim::DriveProcedures::commands().contains(command)) {
+            std::fprintf(stderr, "drivesim: bad --busy, expected PROC:MS with PROC one of %s\n",
+                         qPrintable(quorra::sim::DriveProcedures::commands().join(QStringLiteral(", "))));
+            return 2;
+        }
+        quorra::sim::ProcedureBehaviour b = drive.procedures().behaviour(command);
+        b.durationMs = ms;
+        drive.procedures().setBehaviour(command, b);
     }
 
     QFile log;

@@ -1,5 +1,8 @@
 #include "common/BenchSupport.h"
 
+#include "link/CommandLayer.h"
+#include "link/DriveState.h"
+
 #include <sys/resource.h>
 
 // Without drivesim (not built on this platform) start() fails.
@@ -31,6 +34,23 @@ void DriveSim::stop()
     proc.waitForFinished(2000);
 }
 
+bool connectDrivePort(CommPort &port, const QString &device)
+{
+    ResetProgramState();
+    ResetDriveState();
+    CommErrorsShow();
+    qputenv("QUORRA_COM1", device.toLocal8Bit());
+    port.setCommPort(1);
+    port.setSettings(QStringLiteral("19200,N,8,1"));
+    if (!port.open())
+        return false;
+    DriveState &s = drive();
+    s.Port = &port;
+    CheckCommPortOpen();
+    s.DriveConnected = true;
+    return true;
+}
+
 double cpuSeconds()
 {
     rusage u{};
@@ -53,6 +73,10 @@ void CountingPort::output(const QByteArray &data)
 {
     port.output(data);
     written += data.size();
+    if (data == "\r")
+        ++retries;
+    else
+        ++transactions;
 }
 
 QByteArray CountingPort::input(int maxLength)

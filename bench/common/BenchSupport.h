@@ -21,6 +21,11 @@ struct DriveSim {
     ~DriveSim() { stop(); }
 };
 
+// Points COM1 at `device`, opens `port` on it at "19200,N,8,1" and makes it the connected
+// drive's port (the program and drive state reset first, communication-error boxes on).
+// False when the port does not open.
+bool connectDrivePort(CommPort &port, const QString &device);
+
 // User and system CPU time of this program so far, in seconds.
 double cpuSeconds();
 
@@ -62,6 +67,8 @@ public:
     QtCommPort port;
     qint64 written = 0;
     qint64 read = 0;
+    int transactions = 0;   // command lines written (a bare carriage return is a retry)
+    int retries = 0;
     bool countDiscarded = false;
 
     void output(const QByteArray &data) override;

@@ -18,16 +18,7 @@ namespace {
 
 bool connect(QtCommPort &port, const QString &device)
 {
-    qputenv("QUORRA_COM1", device.toLocal8Bit());
-    port.setCommPort(1);
-    port.setSettings(QStringLiteral("19200,N,8,1"));
-    if (!port.open())
-        return false;
-    DriveState &s = drive();
-    s.Port = &port;
-    CheckCommPortOpen();
-    s.DriveConnected = true;
-    return SelectDriveAddress();
+    return connectDrivePort(port, device) && SelectDriveAddress();
 }
 
 } // namespace

@@ -180,24 +180,14 @@ int runProfile(QTextStream &out, const QString &profile, const QString &folder)
         out << profile << ": drivesim could not be started\n";
         return 1;
     }
-    ResetProgramState();
-    ResetDriveState();
-    CommErrorsShow();
-    SetParameterImageReader(ReadAllDriveParameters);
-    DriveState &s = drive();
-
     QtCommPort serial;
     TrafficPort port(serial);
-    qputenv("QUORRA_COM1", sim.device.toLocal8Bit());
-    port.setCommPort(1);
-    port.setSettings(QStringLiteral("19200,N,8,1"));
-    if (!port.open()) {
+    if (!connectDrivePort(port, sim.device)) {
         out << profile << ": " << sim.device << " could not be opened\n";
         return 1;
     }
-    s.Port = &port;
-    CheckCommPortOpen();
-    s.DriveConnected = true;
+    SetParameterImageReader(ReadAllDriveParameters);
+    DriveState &s = drive();
     // Every box is recorded and answered with its default button.
     QList<MsgBoxRecord> boxes;
     setMsgBoxResponder([&boxes](const MsgBoxRecord &r) {

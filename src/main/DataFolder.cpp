@@ -1,6 +1,9 @@
 #include "main/DataFolder.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -16,6 +19,11 @@ const QString kSubFolder = QStringLiteral("/Quorra/");
 } // namespace
 
 QString DataFolder::programFolder() const { return QCoreApplication::applicationDirPath(); }
+
+QString DataFolder::installedDataFolder() const
+{
+    return QDir::cleanPath(programFolder() + QStringLiteral("/../share/quorra"));
+}
 
 QString DataFolder::commonAppData() const
 {
@@ -85,5 +93,30 @@ QString DataFolder::choose(bool *programFolderUsed) const
 const DataFolder &DataFolder::current() { return installed ? *installed : platformSource; }
 
 void DataFolder::setCurrent(const DataFolder *source) { installed = source; }
+
+QStringList ProvideDataFiles(const QString &dataFolder, const QString &installedFolder)
+{
+    QStringList copied;
+    if (dataFolder.isEmpty() || installedFolder.isEmpty())
+        return copied;
+    const QDir source(installedFolder);
+    if (!source.exists())
+        return copied;
+    const QStringList names = source.entryList(QDir::Files | QDir::Readable, QDir::Name);
+    if (names.isEmpty() || !QDir().mkpath(dataFolder))
+        return copied;
+    const QDir target(dataFolder);
+    for (const QString &name : names) {
+        const QString destination = target.filePath(name);
+        if (QFileInfo::exists(destination))
+            continue;
+        QFile in(source.filePath(name));
+        if (!in.open(QIODevice::ReadOnly))
+            continue;
+        if (writeFileAtomically(destination, in.readAll()))
+            copied << name;
+    }
+    return copied;
+}
 
 } // namespace quorra

@@ -21,6 +21,17 @@ public:
     void InitResumeBtn_Click();
     // "Close": ends the program, unless a drive answered (caption "OK").
     void InitCloseBtn_Click();
+
+    // The search's progress text.
+    void setProgressText(const QString &text) { InitialLabel->setText(text); }
+    void appendProgressText(const QString &text) { InitialLabel->setText(InitialLabel->text() + text); }
+    // A drive answered: no "Resume", and "Close" becomes "OK".
+    void showDriveFound()
+    {
+        InitResumeBtn->setEnabled(false);
+        InitCloseBtn->setText(QStringLiteral("OK"));
+        repaint();
+    }
 };
 
 } // namespace quorra

@@ -94,6 +94,8 @@ public:
     // The sequence running (`sequence` 0-254), or none (0xFF).
     void showSequence(qint32 sequenceByte);
     void clearReferenceAndSequence();
+    // The feedback sensor caption, empty.
+    void clearFeedback() { Lbl_Feedback->clear(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

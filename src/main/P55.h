@@ -149,6 +149,7 @@ public:
     // ---- SetupUi (the setup window's view of the windows around it) ---------------------
     void setFeedbackLabel(const QString &text) override;
     void setDriveId(const QString &text) override;
+    QString driveIdText() const override;
     void showCustomModelName(const QString &text) override;
     void setDriveLimitMaxCurrent(const QString &text) override;
     void setDriveLimitRatedCurrent(const QString &text) override;

@@ -25,14 +25,7 @@ bool P55::termCmd() const { return TerminalFrame::state().TermCmd; }
 
 void P55::setTermCmd(bool on) { TerminalFrame::state().TermCmd = on; }
 
-void P55::setTerminalCommandPrompt()
-{
-    QPlainTextEdit *command = TerminalFrame::instance().Command;
-    command->setPlainText(QStringLiteral(">"));
-    QTextCursor end = command->textCursor();
-    end.movePosition(QTextCursor::End);
-    command->setTextCursor(end);
-}
+void P55::setTerminalCommandPrompt() { TerminalFrame::instance().SetCommandPrompt(); }
 
 void P55::showTerminalReply(const QString &reply)
 {
@@ -59,17 +52,13 @@ void P55::setBusyPointer(bool busy)
     }
 }
 
-void P55::showStopButton() { TerminalFrame::instance().BtnStop->setVisible(true); }
+void P55::showStopButton() { TerminalFrame::instance().showStopButton(); }
 
 // ---- start screen ------------------------------------------------------------------------------
 
-void P55::setInitialLabel(const QString &text) { InitialFrame::instance().InitialLabel->setText(text); }
+void P55::setInitialLabel(const QString &text) { InitialFrame::instance().setProgressText(text); }
 
-void P55::appendInitialLabel(const QString &text)
-{
-    QLabel *label = InitialFrame::instance().InitialLabel;
-    label->setText(label->text() + text);
-}
+void P55::appendInitialLabel(const QString &text) { InitialFrame::instance().appendProgressText(text); }
 
 bool P55::initialFrameVisible() const
 {
@@ -77,24 +66,13 @@ bool P55::initialFrameVisible() const
     return f && f->isVisible();
 }
 
-void P55::initialFrameDriveFound()
-{
-    InitialFrame &f = InitialFrame::instance();
-    f.InitResumeBtn->setEnabled(false);
-    f.InitCloseBtn->setText(QStringLiteral("OK"));
-    f.repaint();
-}
+void P55::initialFrameDriveFound() { InitialFrame::instance().showDriveFound(); }
 
 // ---- setup window --------------------------------------------------------------------------------
 
-bool P55::wiringReversedChecked() const { return ParSetupFrmOpt::instance().MPFBROWiringChk->isChecked(); }
+bool P55::wiringReversedChecked() const { return ParSetupFrmOpt::instance().wiringReversed(); }
 
-void P55::showWiring(bool reversed)
-{
-    ParSetupFrmOpt &setup = ParSetupFrmOpt::instance();
-    setup.MPFBROWiringChk->setChecked(reversed);
-    setup.GISMROWiringLab->setText(reversed ? QStringLiteral("Reversed Wiring") : QStringLiteral("Direct Wiring"));
-}
+void P55::showWiring(bool reversed) { ParSetupFrmOpt::instance().showWiring(reversed); }
 
 // ---- oscilloscope ----------------------------------------------------------------------------------
 
@@ -118,26 +96,10 @@ void P55::enableScopeAcquisition()
 
 void P55::connectionFailed()
 {
-    TerminalFrame &t = TerminalFrame::instance();
-    t.Command->setEnabled(false);
-    t.BtnStop->setVisible(false);
-
-    ParSetupFrmOpt &setup = ParSetupFrmOpt::instance();
-    QTabWidget *tabs = setup.ParSetupSSTab;
-    tabs->setCurrentIndex(1);
-    for (int i = 0; i < tabs->count(); ++i) {
-        if (i != 1)
-            tabs->setTabEnabled(i, false);
-    }
-    setup.SMNewMotorCmd->setVisible(false);
-    setup.StartWzrdcmd->setVisible(false);
-    setup.ParSetNextCmd->setEnabled(true);
-    setup.ParSetNextCmd->setVisible(false);
-    setup.ParSetApplyCmd->setEnabled(true);
-    setup.ParSetApplyCmd->setVisible(false);
-
+    TerminalFrame::instance().showLinkDown();
+    ParSetupFrmOpt::instance().showConnectionFailed();
     setStatusBar1Panel(1, QStringLiteral("Drive Not On Line"));
-    MainFrame::instance().Lbl_Feedback->clear();
+    MainFrame::instance().clearFeedback();
 }
 
 // ---- identity and procedures ----------------------------------------------------------------------

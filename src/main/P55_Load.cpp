@@ -49,6 +49,9 @@ void P55::MDIForm_Load()
     // The data folder, fixed for the whole run.
     bool programFolder = false;
     step([&] { s.DataFolder = DataFolder::current().choose(&programFolder); });
+    // An installed program brings its data files to the user's data folder on first run.
+    if (!programFolder)
+        step([&] { ProvideDataFiles(s.DataFolder, DataFolder::current().installedDataFolder()); });
 
     // The import of an older installation, offered until it has been answered once.
     if (!programFolder) {

@@ -19,6 +19,8 @@ void P55::setFeedbackLabel(const QString &text) { MainFrame::instance().Lbl_Feed
 
 void P55::setDriveId(const QString &text) { MainFrame::instance().DriveID->setText(text); }
 
+QString P55::driveIdText() const { return MainFrame::instance().DriveID->text(); }
+
 void P55::showCustomModelName(const QString &text)
 {
     QLabel *label = MainFrame::instance().PersoLbl;

@@ -41,6 +41,14 @@ public:
 
     // The command line back to the prompt ">", the caret after it.
     void SetCommandPrompt();
+    // "Stop", which breaks off the connection search, shown while it runs.
+    void showStopButton() { BtnStop->setVisible(true); }
+    // The link is down: no command line, no "Stop".
+    void showLinkDown()
+    {
+        Command->setEnabled(false);
+        BtnStop->setVisible(false);
+    }
 
     // The main window's serial receive event: takes what waits at the port once and appends
     // it on a new line when it is shorter than kUnsolicitedLimit (else drops it). Nothing

@@ -50,6 +50,7 @@ ParSetupFrmOpt::ParSetupFrmOpt()
     lastTab_ = ParSetupSSTab->currentIndex();
 
     connectHandlers();
+    connectServoLoopHandlers();
 }
 
 void ParSetupFrmOpt::Form_Unload()

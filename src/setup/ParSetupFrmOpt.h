@@ -14,6 +14,7 @@
 #include "platform/ui/QuorraForm.h"
 #include "motors/MotorRecord.h"
 #include "motors/UserMotorRecord.h"
+#include "setup/CoggingFile.h"
 #include "setup/ui_ParSetupFrmOpt.h"
 
 #include <QPointer>
@@ -78,6 +79,13 @@ public:
         MotorRecord CurrentMotorRecord;
         MotorRecord SelectedMotorRecord;
         UserMotorRecord UserMotorBuffer;
+        // ---- servo loop page ----
+        std::array<double, 10> SLGainValues{};   // engineering value last set by each slider
+        quint8 AtuneFilterCode = 0;              // 0 Standard, 3 Antiresonance, 6 Max. stiffness
+        quint8 AtuneBandwidthCode = 0;           // 0 Low, 1 Medium, 2 High
+        CoggingTableData CoggingTable{};
+        QString CogFileDate, CogFileDriveType, CogFileVersion;   // header of the last file read
+        bool CoggingBusy = false;                // a cogging transfer or acquisition runs
     };
     static State &state();
 
@@ -156,6 +164,11 @@ public:
     // The status poll: the setting frames, Ok and the cogging switch follow whether the motor
     // runs (the motor parameters stay as they are during the wizard and a new-motor entry).
     void lockWhileRunning(bool running);
+    // The feedback wiring check box and its summary caption.
+    bool wiringReversed() const { return MPFBROWiringChk->isChecked(); }
+    void showWiring(bool reversed);
+    // A connection that failed: the motor page alone, its entry buttons hidden.
+    void showConnectionFailed();
     void MParamLock(bool &yesNo);
     void MParamEnable(bool &yesNo);
     void LockMotorListFields(bool &lock);
@@ -172,6 +185,24 @@ public:
     void CLimURatdCmb_Click();
     void CLimIMaxCmb_Click();
     bool ApplyCurrentLimits();
+
+    // ---- servo loop page (_ServoLoop, _AutoTuning, _Cogging) ----
+    // Checks the auto-tuning view's options, writes them and runs the drive's auto-tuning;
+    // true when the procedure ran and succeeded.
+    bool RunAutoTuning();
+    // Checks and sends the typed gains of the Controller Parameters view; always false.
+    bool ApplyControllerGains();
+    void SLAdvFctImgC_Click();
+    void SLAFCPGainsHScrl_Change(int index);
+    void SLCPStabilityPCmd_Click();
+    void SLCPStabilityMCmd_Click();
+    void GISLStabilityPCmd_Click();
+    void GISLStabilityMCmd_Click();
+    void GIAInputOffsCCmd_Click();
+    void CoggingTStartBtn_Click();
+    void LinearCoggingTStartBtn_Click();
+    void ReadCoggingTBtn_Click();
+    void WriteCoggingTBtn_Click();
 
     // The entry key of an "Advanced Functions" list ("MUListShow", "CtrlParam", ...).
     static QString listKey(const QComboBox *list, int index);
@@ -218,6 +249,12 @@ private:
     void controllerTypeClicked(const char *mnemonic);
     void autoTuneIntervalClicked(int code);
     void controllerIntervalClicked(int code);
+    void connectServoLoopHandlers();
+    void stabilityStep(qint16 step);
+    void runCoggingAcquisition(bool linear);
+    // The phasing of the motor must be done before a procedure moves it: false (nothing
+    // more to do) when the drive reports it not done.
+    bool phasingDone();
 
     // "Advanced Functions" lists and other lists.
     static void setListText(QComboBox *list, const QString &text);

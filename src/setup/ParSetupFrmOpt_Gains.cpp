@@ -6,6 +6,7 @@
 #include "link/DriveState.h"
 #include "link/NumericChecks.h"
 #include "platform/Numbers.h"
+#include "setup/GainRows.h"
 #include "setup/SetupLayout.h"
 
 #include <QGridLayout>
@@ -13,28 +14,6 @@
 namespace quorra {
 
 namespace {
-
-// One gain row: the drive holds the shown value times the factor; the slider position is
-// the shown value divided by the unit.
-struct GainRow {
-    double factor;
-    const char *format;   // nullptr: the whole number itself
-    double sliderUnit;
-};
-
-constexpr GainRow kRows[10] = {
-    {16.0, "0.0#", 0.4096},        // 0 "KP"
-    {256.0, "0.0#", 0.0256},       // 1 "KI"
-    {65535.0, "0.0###", 0.0001},   // 2 "KE"
-    {65535.0, "0.0###", 0.0001},   // 3 "KV"
-    {16.0, "0.0#", 0.4096},        // 4 "KC"
-    {65535.0, "0.0###", 0.0001},   // 5 "KE" (speed drives)
-    {16.0, "0.0#", 0.4096},        // 6 "KB"
-    {65535.0, "0.0###", 0.0001},   // 7 "KA"
-    {65535.0, "0.0###", 0.0001},   // 8 "KD"
-    {1000.0, "0.0###", 0.001},     // 9 "FD"
-};
-constexpr GainRow kScalingRow = {1.0, nullptr, 0.1};   // 5 "KG"
 
 constexpr int kLeft = 0;    // first grid column of the left column of rows
 constexpr int kRight = 3;   // first grid column of the right column of rows
@@ -177,7 +156,9 @@ void ParSetupFrmOpt::ShowControllerGains()
 
 void ParSetupFrmOpt::fillGainRow(int row, qint32 driveValue, bool scalingGain)
 {
-    const GainRow &g = scalingGain ? kScalingRow : kRows[row];
+    // The drive holds the shown value times the factor; the slider position is the shown
+    // value divided by the unit.
+    const GainRowSpec &g = gainRowSpec(row, scalingGain);
     const QString text = g.format ? formatPattern(driveValue / g.factor, QLatin1String(g.format))
                                   : QString::number(driveValue);
     SLAFCPGainsTxt[row]->setText(text);

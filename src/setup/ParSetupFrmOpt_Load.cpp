@@ -47,6 +47,7 @@ void ParSetupFrmOpt::Form_Load()
     closeOpenFunctions();
 
     st.GainSliderLastValues.fill(0.0);
+    st.SLGainValues.fill(0.0);
     st.SMSelectedFrame = nullptr;
     st.SLSelectedFrame = nullptr;
     st.SMSelectedItem = 0;

@@ -1,5 +1,6 @@
-// What the status poll changes in the setup window: while the motor runs, the setting frames
-// and Ok are locked and the cogging switch follows the drive's cogging state.
+// What the main window changes in the setup window: while the motor runs (the status poll),
+// the setting frames and Ok are locked and the cogging switch follows the drive's cogging
+// state; the wiring display; the look after a connection that failed.
 #include "setup/ParSetupFrmOpt.h"
 
 #include "link/DriveState.h"
@@ -29,6 +30,27 @@ void ParSetupFrmOpt::lockWhileRunning(bool running)
         ParSetApplyCmd->setEnabled(enabled);
     if (!s.DriveIsPositioner && s.ParamFA != 2)
         CoggingTCompChk->setEnabled((s.ParamHW & kHwCogging) && (s.ParamMS & kMsCogging));
+}
+
+void ParSetupFrmOpt::showWiring(bool reversed)
+{
+    MPFBROWiringChk->setChecked(reversed);
+    GISMROWiringLab->setText(reversed ? QStringLiteral("Reversed Wiring") : QStringLiteral("Direct Wiring"));
+}
+
+void ParSetupFrmOpt::showConnectionFailed()
+{
+    ParSetupSSTab->setCurrentIndex(1);
+    for (int i = 0; i < ParSetupSSTab->count(); ++i) {
+        if (i != 1)
+            ParSetupSSTab->setTabEnabled(i, false);
+    }
+    SMNewMotorCmd->setVisible(false);
+    StartWzrdcmd->setVisible(false);
+    ParSetNextCmd->setEnabled(true);
+    ParSetNextCmd->setVisible(false);
+    ParSetApplyCmd->setEnabled(true);
+    ParSetApplyCmd->setVisible(false);
 }
 
 } // namespace quorra

@@ -18,6 +18,8 @@ public:
     virtual void setFeedbackLabel(const QString &) {}
     // DriveID: the drive's name (model name and rating, "Unknown Drive").
     virtual void setDriveId(const QString &) {}
+    // DriveID's text as it stands ("No Drive Connected" without a drive).
+    virtual QString driveIdText() const { return QString(); }
     // PersoLbl: the customised model name, made visible.
     virtual void showCustomModelName(const QString &) {}
     // The frame "Drive Limitation": DrvLimMaxITLab, DrvLimRatdITLab, DrvLimMSpdTLab.

@@ -10,7 +10,9 @@ struct TestFolders : quorra::DataFolder {
     QString program;
     QString common;
     QHash<QString, QString> env;
+    QString installed; // the installed data files; none unless a test sets it
     QString programFolder() const override { return program; }
+    QString installedDataFolder() const override { return installed; }
     QString commonAppData() const override { return common; }
     QString environmentVariable(const QString &name) const override
     {

@@ -92,6 +92,59 @@ private slots:
             QVERIFY(!QFileInfo::exists(expected));
     }
 
+    void installedDataFilesAreCopiedOnlyWhereMissing_data()
+    {
+        QTest::addColumn<QString>("dataFolder");   // "<tmp>" replaced; empty: no data folder
+        QTest::addColumn<bool>("installedExists");
+        QTest::addColumn<bool>("userHasTbs");      // the user's own "TBS.dat" is already there
+        QTest::addColumn<QStringList>("copied");
+
+        QTest::newRow("first run: folder created, every file copied")
+            << "<tmp>/user/Quorra/" << true << false << QStringList{"SimulJN1a.par", "TBS.dat"};
+        QTest::newRow("a file already there is kept")
+            << "<tmp>/user/Quorra/" << true << true << QStringList{"SimulJN1a.par"};
+        QTest::newRow("nothing installed: nothing created")
+            << "<tmp>/user/Quorra/" << false << false << QStringList();
+        QTest::newRow("no data folder: nothing copied") << "" << true << false << QStringList();
+    }
+
+    void installedDataFilesAreCopiedOnlyWhereMissing()
+    {
+        QFETCH(QString, dataFolder);
+        QFETCH(bool, installedExists);
+        QFETCH(bool, userHasTbs);
+        QFETCH(QStringList, copied);
+        dataFolder.replace(QStringLiteral("<tmp>"), tmp->path());
+        const QString installed = tmp->path() + QStringLiteral("/share/quorra");
+        auto put = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        if (installedExists) {
+            QVERIFY(QDir().mkpath(installed));
+            put(installed + QStringLiteral("/TBS.dat"), "installed texts");
+            put(installed + QStringLiteral("/SimulJN1a.par"), "installed set");
+        }
+        if (userHasTbs) {
+            QVERIFY(QDir().mkpath(dataFolder));
+            put(dataFolder + QStringLiteral("TBS.dat"), "my texts");
+        }
+
+        QCOMPARE(ProvideDataFiles(dataFolder, installed), copied);
+
+        if (dataFolder.isEmpty())
+            return;
+        QCOMPARE(QFileInfo::exists(dataFolder), installedExists || userHasTbs);
+        if (userHasTbs) {
+            QFile f(dataFolder + QStringLiteral("TBS.dat"));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("my texts"));
+        }
+        for (const QString &name : copied)
+            QVERIFY(QFileInfo::exists(dataFolder + name));
+    }
+
     void programFolderNeedsAFileNamedDebugMode()
     {
         QVERIFY(QDir().mkpath(programDir() + QStringLiteral("/DebugMode.txt")));   // a folder of that name

@@ -140,6 +140,30 @@ private slots:
         takeNoDriveBox();
     }
 
+    void firstRunBringsTheInstalledDataFilesToTheUsersDataFolder()
+    {
+        QVERIFY(QFile::remove(programDir() + QStringLiteral("/DebugMode.txt")));
+        const QString installed = tmp->path() + QStringLiteral("/share/quorra");
+        QVERIFY(QDir().mkpath(installed));
+        auto put = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        put(installed + QStringLiteral("/TBS.dat"), "installed texts");
+        put(installed + QStringLiteral("/SimulJN1a.par"), "installed set");
+        folders.installed = installed;
+        const QString data = folders.common + QStringLiteral("/Quorra/");
+
+        start();
+        QCOMPARE(drive().DataFolder, data);
+        QCOMPARE(modalWindows, QStringList({"frmImport"}));
+        QFile texts(data + QStringLiteral("TBS.dat"));
+        QVERIFY(texts.open(QIODevice::ReadOnly));
+        QCOMPARE(texts.readAll(), QByteArray("installed texts"));
+        QVERIFY(QFileInfo::exists(data + QStringLiteral("SimulJN1a.par")));
+    }
+
     void startUpWithADriveConnectsAndStartsThePoll()
     {
         P55 &w = start();

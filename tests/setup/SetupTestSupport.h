@@ -88,7 +88,10 @@ inline bool checked(QWidget *dialog, const char *name)
 
 struct WiringLinkUi : LinkUi {
     int speedPanelRefreshes = 0;
+    QList<bool> pollTimer, busyPointer;   // the status poll and the busy pointer, switched
     void InfoMvtCtrlVSpeed() override { ++speedPanelRefreshes; }
+    void setPollTimerEnabled(bool on) override { pollTimer << on; }
+    void setActiveWindowBusyPointer(bool on) override { busyPointer << on; }
     bool wiringReversedChecked() const override
     {
         ParSetupFrmOpt *w = ParSetupFrmOpt::ifLoaded();
@@ -115,6 +118,7 @@ struct RecordingSetupUi : SetupUi {
 
     void setFeedbackLabel(const QString &t) override { feedbackLabel = t; }
     void setDriveId(const QString &t) override { driveId = t; }
+    QString driveIdText() const override { return driveId; }
     void showCustomModelName(const QString &t) override { customModel = t; }
     void setDriveLimitMaxCurrent(const QString &t) override { maxCurrent = t; }
     void setDriveLimitRatedCurrent(const QString &t) override { ratedCurrent = t; }
