@@ -19,6 +19,8 @@ const QString kLineEnd = QStringLiteral("\r\n");
 // The error number of a window field that cannot be read ("object required").
 constexpr qint32 kFieldErrorNumber = 424;
 
+bool applicationSections = true;
+
 // A text copied from a window, its line breaks written as CR LF.
 QString withLineEnds(QString value)
 {
@@ -49,6 +51,8 @@ QString ReportSectionHeading(const QString &heading, HeadingPrefix prefix)
 }
 
 QString ReportPercent(qint16 imageValue) { return formatPattern(imageValue * 0.0030518509476, QStringLiteral("0.0#")); }
+
+void SetReportApplicationSections(bool on) { applicationSections = on; }
 
 // ---- the writing context and the value kinds ------------------------------------------------
 
@@ -177,6 +181,8 @@ quint8 WriteParametersReport(const QString &path, ReportSource &source)
         for (Section section : sections) {
             if (r.stopped())
                 break;
+            if (!applicationSections && (section == writePositionerApplication || section == writeDriveApplication))
+                continue;
             section(r);
         }
     }

@@ -1,0 +1,206 @@
+// The parameters report written through the real windows against the drive simulator: whole
+// reports of each simulated drive kind compared byte for byte with the committed ones, the
+// File menu's command with its boxes, and the link lost before the report is written.
+//
+// QUORRA_WRITE_REPORTS=1 in the environment writes the reports the test makes into the
+// source tree (tests/files/reports/) instead of comparing them; look at the difference
+// before committing it.
+#include "ParamFilesFixture.h"
+
+#include "files/ParametersReport.h"
+
+using namespace paramfiles;
+
+namespace {
+
+QString committedReport(const QString &name)
+{
+    return QStringLiteral(QUORRA_REPORTS_DIR "/") + name + QStringLiteral(".txt");
+}
+
+} // namespace
+
+class TstReportWindows : public Fixture {
+    Q_OBJECT
+
+    // The report of the command, written to `file` (the create prompt answered).
+    void runReportCommand(P55 &w, const QString &file)
+    {
+        dialogs->answers = {file};
+        boxes->answers = {MsgYes};
+        w.mnuFileReport->trigger();
+        QCOMPARE(boxTexts().mid(1), QStringList{"Parameters report creation done."});
+        QCOMPARE(boxes->boxes.last().title, kParametersReportTitle);
+        QCOMPARE(boxes->boxes.last().icon, MsgIcon::Information);
+        QCOMPARE(dialogs->titles(), QStringList{kParametersReportTitle});
+    }
+
+    void compareWithCommitted(const QString &file, const QString &name)
+    {
+        const QByteArray made = testfiles::readAll(file);
+        QVERIFY(!made.isEmpty());
+        const QString committed = committedReport(name);
+        if (qEnvironmentVariableIsSet("QUORRA_WRITE_REPORTS")) {
+            QVERIFY(testfiles::writePlain(committed, made));
+            return;
+        }
+        const QByteArray expected = testfiles::readAll(committed);
+        QVERIFY2(!expected.isEmpty(), qPrintable("no committed report " + committed));
+        if (made != expected) {
+            // The first line that differs, for the log.
+            const QList<QByteArray> a = made.split('\n'), b = expected.split('\n');
+            for (qsizetype i = 0; i < qMax(a.size(), b.size()); ++i) {
+                if (a.value(i) != b.value(i))
+                    QFAIL(qPrintable(QStringLiteral("line %1: made \"%2\", committed \"%3\"")
+                                         .arg(i + 1)
+                                         .arg(QString::fromLatin1(a.value(i)), QString::fromLatin1(b.value(i)))));
+            }
+        }
+        QCOMPARE(made, expected);
+    }
+
+private slots:
+    void initTestCase() { initTestCaseFixture(); }
+    void init() { setUp(); }
+    void cleanup()
+    {
+        ParSetupFrmOpt::unload();
+        PositionerApplication::unload();
+        ApplicationSetup::unload();
+        tearDown();
+    }
+
+    void reportOfEachDriveKind_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::newRow("family-0 speed drive") << "JN1-a";
+        QTest::newRow("family-1 positioner") << "JN2-m";
+        QTest::newRow("newer type-12 drive") << "WY1-a";
+        QTest::newRow("type-3 drive") << "WY1-k";
+        QTest::newRow("type-8 positioner") << "WY1-pm";
+    }
+
+    void reportOfEachDriveKind()
+    {
+        QFETCH(QString, profile);
+        P55 &w = startProgram(profileNamed(profile));
+        const QString file = path(QStringLiteral("report.txt"));
+        runReportCommand(w, file);
+        compareWithCommitted(file, profile);
+        // The poll runs again, and the setup window stays loaded (hidden).
+        QVERIFY(w.Timer1->isActive());
+        QVERIFY(ParSetupFrmOpt::isLoaded());
+        QVERIFY(!ParSetupFrmOpt::instance().isVisible());
+    }
+
+    void reportOfAnOfflineSet()
+    {
+        sim->faults().silent = true;
+        useDrive(DriveProfile::defaultProfile());
+        sim->setThrottle(false);
+        drive().Port = port;
+        QVERIFY(QFile::copy(QStringLiteral(QUORRA_DATA_DIR "/SimulJN1h.par"), dataDir() + QStringLiteral("SimulJN1h.par")));
+        P55 &w = StartProgram();
+        w.show();
+        QCOMPARE(boxTexts(), QStringList{"No Serial Communication Found ..."});
+        boxes->clear();
+        w.mnuExtrasTypeVarSimul[5]->trigger();
+        QVERIFY(drive().OfflineMode);
+        w.Timer1->setInterval(24 * 3600 * 1000);
+        sim->clearReceived();
+        const QString file = path(QStringLiteral("offline.txt"));
+        runReportCommand(w, file);
+        compareWithCommitted(file, QStringLiteral("offline-JN1-h"));
+        QVERIFY(sim->received().isEmpty());
+    }
+
+    void theReportAsksTheDriveOnlyForItsIdentity()
+    {
+        startProgram(profileNamed(QStringLiteral("JN1-a")));
+        qint32 allPages = 31;
+        ParSetupFrmOpt::instance().RefreshParamInfo(allPages);
+        sim->clearReceived();
+        QCOMPARE(int(WriteParametersReport(path(QStringLiteral("r.txt")))), 0);
+        QCOMPARE(sim->commands(), QStringList({"FA", "VE", "HW"}));
+    }
+
+    void aFolderThatDoesNotExistOffersRetry()
+    {
+        P55 &w = startProgram(DriveProfile::defaultProfile());
+        const QString file = path(QStringLiteral("missing/r.txt"));
+        dialogs->answers = {file};
+        boxes->answers = {MsgYes, MsgOk, MsgRetry, MsgOk, MsgCancel};
+        w.mnuFileReport->trigger();
+        const QString error = QStringLiteral("Error # 75 : File access failed.");
+        const QString fatal = QStringLiteral("Fatal error : Cannot open file ") + file;
+        QCOMPARE(boxTexts().mid(1), QStringList({error, fatal, error, fatal}));
+        QCOMPARE(boxes->boxes.at(1).title, QStringLiteral("Error"));
+        QCOMPARE(boxes->boxes.at(2).title, kParametersReportTitle);
+        QCOMPARE(boxes->boxes.at(2).icon, MsgIcon::Exclamation);
+        QCOMPARE(boxes->boxes.at(2).buttons, MsgButtons::RetryCancel);
+        QCOMPARE(dialogs->titles(), QStringList{kParametersReportTitle});
+        QVERIFY(!QFileInfo::exists(file));
+        QVERIFY(w.Timer1->isActive());
+    }
+
+    void aReportCutShortLeavesTheOldOne()
+    {
+        startProgram(DriveProfile::defaultProfile());
+        const QString file = path(QStringLiteral("old.txt"));
+        QVERIFY(testfiles::writePlain(file, "old report\r\n"));
+        qint32 allPages = 31;
+        ParSetupFrmOpt::instance().RefreshParamInfo(allPages);
+        quint8 result = 0;
+        {
+            testfiles::FileSizeLimit limit(300);
+            result = WriteParametersReport(file);
+        }
+        QCOMPARE(int(result), 1);
+        QCOMPARE(boxTexts(), QStringList{"Error # 57 : File access failed."});
+        QCOMPARE(testfiles::readAll(file), QByteArray("old report\r\n"));
+        QCOMPARE(QDir(tmp->path()).entryList({"old*"}, QDir::Files), QStringList{"old.txt"});
+    }
+
+    void aLinkLostDuringTheRefreshWritesNoReport()
+    {
+        P55 &w = startProgram(DriveProfile::defaultProfile());
+        const QString file = path(QStringLiteral("lost.txt"));
+        dialogs->answers = {file};
+        boxes->answers = {MsgYes};
+        dialogs->whileOpen = [&](const FileDialogRequest &) { sim->faults().silent = true; };
+        w.mnuFileReport->trigger();
+        QVERIFY(!drive().DriveConnected);
+        QVERIFY(!QFileInfo::exists(file));
+        const QStringList texts = boxTexts();
+        QCOMPARE(texts.size(), 2);
+        QVERIFY(texts.at(1).startsWith(QStringLiteral("Communication error...")));
+        QCOMPARE(dialogs->titles(), QStringList{kParametersReportTitle});
+        QVERIFY(w.Timer1->isActive());
+    }
+
+    void aLinkLostDuringTheIdentityReadKeepsTheOldReport()
+    {
+        startProgram(DriveProfile::defaultProfile());
+        const QString file = path(QStringLiteral("kept.txt"));
+        QVERIFY(testfiles::writePlain(file, "old report\r\n"));
+        qint32 allPages = 31;
+        ParSetupFrmOpt::instance().RefreshParamInfo(allPages);
+        sim->faults().rejected.insert(QStringLiteral("FA"));
+        QCOMPARE(int(WriteParametersReport(file)), 8);
+        QVERIFY(!drive().DriveConnected);
+        QCOMPARE(testfiles::readAll(file), QByteArray("old report\r\n"));
+        QCOMPARE(boxTexts().filter(QRegularExpression("^Communication error\\.\\.\\.")).size(), 1);
+        QCOMPARE(boxTexts().size(), 1);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TstReportWindows t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_reportwindows.moc"
