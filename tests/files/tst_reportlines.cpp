@@ -77,6 +77,9 @@ class TstReportLines : public QObject {
         return out;
     }
 
+    // The report from the CAN bus heading to its end.
+    static QString can(const QString &text) { return text.mid(text.indexOf("CAN bus communication parameters")); }
+
     // The raw text between two headings: the section's text and the first line break of the
     // next heading's prefix (which ends a line left open).
     static QString between(const QString &text, const QString &from, const QString &to)
@@ -517,6 +520,258 @@ private slots:
         if (fa == 0)
             QVERIFY(text.endsWith(written ? "Compensation" + QString(21, '.') + ": Yes\r\n"
                                           : "Antiresonance Filter" + QString(28, '.') + ": Not selected\r\n"));
+    }
+
+    // ---- the application windows ---------------------------------------------------------------
+
+    // The headings after "Digital Filter Parameters", in order.
+    static QStringList headingsAfterTheLoop(const QString &text)
+    {
+        const QStringList lines = text.mid(text.indexOf("Digital Filter Parameters")).split("\r\n");
+        QStringList out;
+        for (qsizetype i = 2; i < lines.size(); ++i) {
+            if (lines.at(i - 2).isEmpty() && lines.at(i - 1).isEmpty() && !lines.at(i).isEmpty())
+                out << lines.at(i);
+        }
+        return out;
+    }
+
+    void applicationHeadings_data()
+    {
+        QTest::addColumn<int>("fa");
+        QTest::addColumn<int>("ve");
+        QTest::addColumn<QStringList>("headings");
+        const QStringList positioner = {"Manual movement parameters", "Safety limits", "Position scaling parameters",
+                                        "Profile parameters", "Motor brake parameters"};
+        QTest::newRow("family 1 positioner") << 1 << 0x0468
+            << positioner + QStringList{"Input/Output configuration", "Position modulo Parameters"};
+        QTest::newRow("Profibus") << 1 << 0x00050728
+            << positioner + QStringList{"Input/Output configuration", "Profibus Parameters", "Position modulo Parameters"};
+        QTest::newRow("newer type 8 from 0x2960: amplifier disable; DeviceNet") << 2 << 0x00072968
+            << positioner + QStringList{"Amplifier disable parameters", "Input/Output configuration", "DeviceNet Parameters",
+                                        "Position modulo Parameters", "Second position sensor parameters"};
+        QTest::newRow("newer type 8 below 0x2960") << 2 << 0x2958
+            << positioner + QStringList{"Input/Output configuration", "Position modulo Parameters",
+                                        "Second position sensor parameters"};
+        QTest::newRow("type 3") << 1 << 0x0463
+            << QStringList{"Advanced Functions", "CAN bus communication parameters", "Position scaling parameters",
+                           "Safety limits parameters"};
+        QTest::newRow("newer type 3 from 0x1100") << 2 << 0x1563
+            << QStringList{"Advanced Functions", "CAN bus communication parameters", "Position scaling parameters",
+                           "Second position sensor parameters", "Safety limits parameters"};
+        QTest::newRow("newer type 12 from 0x1100") << 2 << 0x156C
+            << QStringList{"Advanced Functions", "Position scaling parameters", "Safety limits parameters",
+                           "Second position sensor parameters"};
+        QTest::newRow("newer type 12 below 0x1100") << 2 << 0x105C << QStringList{"Advanced Functions"};
+    }
+
+    void applicationHeadings()
+    {
+        QFETCH(int, fa);
+        QFETCH(int, ve);
+        QFETCH(QStringList, headings);
+        QCOMPARE(headingsAfterTheLoop(report(Kind{fa, ve, 1})), headings);
+    }
+
+    void safetyLimits_data()
+    {
+        QTest::addColumn<int>("fa");
+        QTest::addColumn<int>("ve");
+        QTest::addColumn<QStringList>("state");   // fields ticked, selected or disabled
+        QTest::addColumn<QStringList>("lines");
+        const QString err = L("Position following error threshold", 14, "20");
+        QTest::newRow("family 0, nothing ticked, initialisation disabled") << 0 << 0x0458 << QStringList{"disabled"}
+            << QStringList{err, L("Soft. FC+", 39, "No"), L("Soft. FC-", 39, "No")};
+        QTest::newRow("family 1, both limits ticked, homing") << 1 << 0x0468 << QStringList{"Chk_PASSP_FCP", "Chk_PASSP_FCM"}
+            << QStringList{err, L("Maximum braking distance", 24, "30"), L("Soft. FC+", 39, "Yes"),
+                           L("Soft. FC+ value", 33, "1000"), L("Soft. FC-", 39, "Yes"), L("Soft. FC- value", 33, "-1000"),
+                           L("Position initialisation", 25, "Homing mode")};
+        QTest::newRow("newer type 8, absolute, relative detection") << 2 << 0x2998
+            << QStringList{"Opt_AbsoluteMode", "SPRelDetectOpt"}
+            << QStringList{err, L("Soft. FC+", 39, "No"), L("Soft. FC-", 39, "No"),
+                           L("Following error detection mode", 18, "Relative to dynamic model"),
+                           L("Position initialisation", 25, "Absolute mode")};
+        QTest::newRow("newer type 8, no detection mode selected") << 2 << 0x2998 << QStringList{"disabled"}
+            << QStringList{err, L("Soft. FC+", 39, "No"), L("Soft. FC-", 39, "No"),
+                           L("Following error detection mode", 18, "")};
+    }
+
+    void safetyLimits()
+    {
+        QFETCH(int, fa);
+        QFETCH(int, ve);
+        QFETCH(QStringList, state);
+        QFETCH(QStringList, lines);
+        src->texts.insert(A + ".Txt_PASSP_FollowingErr", "20");
+        src->texts.insert(A + ".Txt_PASSP_MaxBraking", "30");
+        src->texts.insert(A + ".Txt_PASSP_FCP", "1000");
+        src->texts.insert(A + ".Txt_PASSP_FCM", "-1000");
+        for (const QString &f : state) {
+            if (f == QLatin1String("disabled"))
+                src->disabled.insert(A + ".Opt_AbsoluteMode");
+            else if (f.startsWith("Chk"))
+                src->checks.insert(A + '.' + f, CheckValue::Ticked);
+            else
+                src->selectedOptions.insert(A + '.' + f);
+        }
+        QCOMPARE(section(report(Kind{fa, ve}), "Safety limits"), lines);
+    }
+
+    void inputsOutputsAndModulo_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("boxes ticked") << true;
+        QTest::newRow("boxes clear") << false;
+    }
+
+    void inputsOutputsAndModulo()
+    {
+        QFETCH(bool, ticked);
+        for (int i = 1; i <= 14; ++i)
+            src->texts.insert(A + QString(".Lbl_PASIO_PolarityIN(%1)").arg(i), i == 1 || i == 9 ? "0" : "1");
+        for (int i = 1; i <= 12; ++i)
+            src->texts.insert(A + QString(".Lbl_PASIO_PolarityOut(%1)").arg(i), i == 12 || i == 8 ? "0" : "1");
+        src->checks.insert(A + ".Chk_PASIO_SeqCtrl(1)", CheckValue::Ticked);
+        src->checks.insert(A + ".Chk_PASIO_OutPul(8)", CheckValue::Ticked);
+        src->checks.insert(A + ".Chk_PASIO_OutPul(2)", CheckValue::Grayed);
+        src->texts.insert(A + ".Txt_PASIO_OutPulsDur", "5");
+        src->texts.insert(A + ".Txt_PASIO_MinSeqPuls", "6");
+        src->texts.insert(A + ".Txt_PASIO_InPos", "7");
+        src->texts.insert(A + ".Txt_PASIO_CAMPos1", "8");
+        src->texts.insert(A + ".Txt_PASIO_CAMPos2", "9");
+        src->texts.insert(A + ".Txt_PASSP_ClrPosVal", "10");
+        src->texts.insert(A + ".Txt_PASSP_ResetCount", "11");
+        const CheckValue v = ticked ? CheckValue::Ticked : CheckValue::Clear;
+        for (const char *box : {"Chk_PASIO_MinSeqPuls", "Chk_PASIO_InPos", "Chk_PASIO_CAM", "Chk_PASSP_ClrInputEnable"})
+            src->checks.insert(A + '.' + box, v);
+        const QString text = report(Kind{1, 0x0468});
+        const QString yn = ticked ? "Yes" : "No";
+        QStringList io = {L("Polarity (Start/Stop/Wait/Teach/Jog+/Jog-)", 6, "111110"),
+                          L("Polarity (Inputs 87654321)", 22, "11111110"),
+                          L("Sequence control input (87654321)", 15, "NNNNNNNY"),
+                          L("Polarity (Seq/Pos/Speed/Ok)", 21, "0111"), L("Polarity (Outputs 87654321)", 21, "01111111"),
+                          L("Output pulse (87654321)", 25, "YNNNNNNN"), L("Output pulse duration (ms)", 22, "5"),
+                          L("Minimum SEQ pulse", 31, yn)};
+        if (ticked)
+            io << L("Minimum SEQ pulse value", 25, "6");
+        io << L("InPos window", 36, yn);
+        if (ticked)
+            io << L("InPos window value", 30, "7");
+        io << L("Digital CAM", 37, yn);
+        if (ticked)
+            io << L("Digital CAM POS1 value", 26, "8") << L("Digital CAM POS2 value", 26, "9");
+        QCOMPARE(section(text, "Input/Output configuration"), io);
+        const QStringList modulo = ticked ? QStringList{L("Clear Input enabled", 29, "Yes"), L("Clear Position value", 28, "10")}
+                                          : QStringList{L("Clear Input", 37, "No")};
+        const QStringList rest = {L("Reset Counter", 35, "11"), L("Forward", 41, "No")};
+        QCOMPARE(section(text, "Position modulo Parameters"), modulo + rest);
+    }
+
+    void positionScalingAndSecondSensorOfType8_data()
+    {
+        QTest::addColumn<int>("ve");
+        QTest::addColumn<int>("ca");
+        QTest::addColumn<int>("fb");
+        QTest::addColumn<int>("rl");
+        QTest::addColumn<bool>("range");
+        QTest::addColumn<QStringList>("sensor");
+        const QStringList base = {L("Position scaling factor numerator", 15, "3"),
+                                  L("Position scaling factor denominator", 13, "4"), L("Reverse position", 32, "Yes")};
+        QTest::newRow("absolute sensor from 0x2948") << 0x2948 << 8 << 0 << 1 << true
+            << base + QStringList{L("Pulses interpolation", 28, "No"), L("Reversed wiring", 33, "Yes")};
+        QTest::newRow("below 0x2948") << 0x2938 << 8 << 0 << 1 << false
+            << base + QStringList{L("Pulses interpolation", 28, "No"), L("Reversed wiring", 33, "Yes")};
+        QTest::newRow("no absolute position word") << 0x2998 << 8 << 0 << 0 << false
+            << base + QStringList{L("Pulses interpolation", 28, "No"), L("Reversed wiring", 33, "Yes")};
+        QTest::newRow("encoder feedback") << 0x2998 << 8 << 1 << 1 << true << base;
+        QTest::newRow("no absolute sensor") << 0x2998 << 0 << 0 << 1 << false
+            << base + QStringList{L("Pulses interpolation", 28, "No")};
+    }
+
+    void positionScalingAndSecondSensorOfType8()
+    {
+        QFETCH(int, ve);
+        QFETCH(int, ca);
+        QFETCH(int, fb);
+        QFETCH(int, rl);
+        QFETCH(bool, range);
+        QFETCH(QStringList, sensor);
+        src->texts.insert(A + ".Txt_PASSP_PosRes", "1000");
+        src->texts.insert(A + ".Txt_PASSP_DecNum", "2");
+        src->texts.insert(A + ".Lbl_AbsolutePosRange", "+/- 2048");
+        src->texts.insert(A + ".PosScalingFactorNumTxt", "3");
+        src->texts.insert(A + ".PosScalingFactorDenTxt", "4");
+        src->checks.insert(A + ".ReversePosChk", CheckValue::Ticked);
+        src->checks.insert(A + ".ReversedWiringChk", CheckValue::Ticked);
+        const QString text = report(Kind{2, ve, 0, fb, 0, ca, rl});
+        QStringList scaling = {L("Position resolution", 29, "1000"), L("Number of decimals", 30, "2"), L("Unit", 44, ""),
+                               L("Dead band", 39, ""), L("Enable second sensor feedback", 19, "No")};
+        // An empty unit leaves the range ending in one blank.
+        if (range)
+            scaling << L("Absolute position range", 25, "+/- 2048 ");
+        QCOMPARE(section(text, "Position scaling parameters"), scaling);
+        QCOMPARE(section(text, "Second position sensor parameters"), sensor);
+    }
+
+    void driveApplicationOfType3_data()
+    {
+        QTest::addColumn<int>("fa");
+        QTest::addColumn<int>("ve");
+        QTest::addColumn<QStringList>("text");
+        const QString can = "CAN bus communication parameters";
+        const QStringList address = {L("CAN bus address", 33, "5"), L("CAN bus cycle time (µs)", 25, "1000")};
+        const QStringList scaling = {"Position scaling parameters", L("Position resolution (points)", 20, "4096"),
+                                     L("Position dead band (points)", 21, "2")};
+        const QStringList safety = {"Safety limits parameters", L("Position Following Error Threshold (Points)", 5, "300")};
+        QTest::newRow("family 1") << 1 << 0x0463
+            << QStringList{can} + address + QStringList{"", ""} + scaling + QStringList{"", ""} + safety
+                   + QStringList{L("Following error detection mode", 18, "Absolute")};
+        QTest::newRow("newer family 2 below 0x1100: wiring under scaling") << 2 << 0x1053
+            << QStringList{can} + address + QStringList{L("Baud rate", 39, "500 kBd"), "", ""} + scaling
+                   + QStringList{L("Reversed wiring", 33, "Yes"), "", ""} + safety
+                   + QStringList{L("Following error detection mode", 18, "Absolute")};
+        QTest::newRow("newer family 2 from 0x1100: second sensor") << 2 << 0x1563
+            << QStringList{can} + address + QStringList{L("Baud rate", 39, "500 kBd"), "", ""} + scaling
+                   + QStringList{L("Enable second sensor feedback", 19, "Yes"), "", "", "Second position sensor parameters",
+                                 L("Position scaling factor", 25, "16"), L("Reverse position", 32, "No"),
+                                 L("Pulses interpolation", 28, "No"), L("Reversed wiring", 33, "Yes"), "", ""}
+                   + safety + QStringList{L("Following error detection mode", 18, "Absolute")};
+    }
+
+    void driveApplicationOfType3()
+    {
+        QFETCH(int, fa);
+        QFETCH(int, ve);
+        QFETCH(QStringList, text);
+        const QMap<QString, QString> fields = {{"Lbl_AdressVal", "5"}, {"SPCANcycleTimeTxt", "1000"},
+                                               {"Lbl_BaudRateVal", "500 kBd"}, {"SPPosResolTxt", "4096"},
+                                               {"Txt_DeadBand", "2"}, {"PosScalingFactorTxt", "16"},
+                                               {"SpLimFolowETxt", "300"}};
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+            src->texts.insert(D + '.' + it.key(), it.value());
+        src->checks.insert(D + ".EnableSecondSensorChk", CheckValue::Ticked);
+        src->checks.insert(D + ".ReversedWiringChk", CheckValue::Ticked);
+        src->selectedOptions = {D + ".SPAbsDetectOpt", D + ".SPRelDetectOpt"};
+        const QString report = this->report(Kind{fa, ve, 0, 0, 0, 8});
+        const QString from = can(report);
+        QCOMPARE(from.split("\r\n"), text + QStringList{""});
+    }
+
+    void driveApplicationOfNewerType12()
+    {
+        src->texts.insert(D + ".SPPosResolTxt", "4096");
+        src->texts.insert(D + ".PosScalingFactorTxt", "16");
+        src->selectedOptions = {D + ".SPRelDetectOpt"};
+        const QString text = report(Kind{2, 0x156C, 0, 1, 0, 8});
+        QCOMPARE(section(text, "Position scaling parameters"),
+                 QStringList({L("Position resolution (points)", 20, "4096"), L("Position dead band (points)", 21, "")}));
+        QCOMPARE(section(text, "Safety limits parameters"),
+                 QStringList({L("Position Following Error Threshold (Points)", 5, ""),
+                              L("Following error detection mode", 18, "Relative to dynamic model")}));
+        // An encoder feedback: no interpolation or wiring line.
+        QCOMPARE(section(text, "Second position sensor parameters"),
+                 QStringList({L("Position scaling factor", 25, "16"), L("Reverse position", 32, "No")}));
+        QVERIFY(text.endsWith("Reverse position" + QString(32, '.') + ": No\r\n"));
     }
 
     // ---- the file -------------------------------------------------------------------------------
