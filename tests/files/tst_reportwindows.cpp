@@ -8,6 +8,7 @@
 #include "ParamFilesFixture.h"
 
 #include "files/ParametersReport.h"
+#include "main/ReportWindows.h"
 
 using namespace paramfiles;
 
@@ -122,6 +123,59 @@ private slots:
         sim->clearReceived();
         QCOMPARE(int(WriteParametersReport(path(QStringLiteral("r.txt")))), 0);
         QCOMPARE(sim->commands(), QStringList({"FA", "VE", "HW"}));
+    }
+
+    void theWindowsAreReadByName()
+    {
+        startProgram(DriveProfile::defaultProfile());
+        ReportWindows &windows = ReportWindows::program();
+        ParSetupFrmOpt &setup = ParSetupFrmOpt::instance();
+        windows.clearFailure();
+        // An element of a control array; a check box's three states; an option button.
+        setup.SLAFCPGainsTxt[3]->setText(QStringLiteral("12.5"));
+        QCOMPARE(windows.text({"ParSetupFrmOpt", "SLAFCPGainsTxt", 3}), QStringLiteral("12.5"));
+        setup.SLCPAntiResChk->setTristate(true);
+        const QList<QPair<Qt::CheckState, CheckValue>> states = {
+            {Qt::Unchecked, CheckValue::Clear}, {Qt::Checked, CheckValue::Ticked}, {Qt::PartiallyChecked, CheckValue::Grayed}};
+        for (const auto &[state, value] : states) {
+            setup.SLCPAntiResChk->setCheckState(state);
+            QCOMPARE(windows.checkValue({"ParSetupFrmOpt", "SLCPAntiResChk"}), value);
+        }
+        setup.AtuneCtrlPI2Btn->setChecked(true);
+        QVERIFY(windows.selected({"ParSetupFrmOpt", "AtuneCtrlPI2Btn"}));
+        QVERIFY(!windows.selected({"ParSetupFrmOpt", "AtuneCtrlPBtn"}));
+        // A control keeps its own visibility and enabling while its window and page are hidden.
+        QVERIFY(!setup.isVisible());
+        setup.MPFBResOffsLab->setVisible(false);
+        QVERIFY(!windows.visible({"ParSetupFrmOpt", "MPFBResOffsLab"}));
+        setup.MPFBResOffsLab->setVisible(true);
+        QVERIFY(windows.visible({"ParSetupFrmOpt", "MPFBResOffsLab"}));
+        setup.Setup[5]->setEnabled(false);
+        QVERIFY(windows.enabled({"ParSetupFrmOpt", "ResCodJN1Txt"}));
+        setup.ResCodJN1Txt->setEnabled(false);
+        QVERIFY(!windows.enabled({"ParSetupFrmOpt", "ResCodJN1Txt"}));
+        // The main window's menu marks.
+        P55::instance().mnuAOKYes->setChecked(true);
+        QVERIFY(windows.menuChecked({"P55", "mnuAOKYes"}));
+        QVERIFY(windows.failedField().isEmpty());
+        // A control that is not there, or not of the kind read, is a failure named once.
+        QCOMPARE(windows.text({"ParSetupFrmOpt", "NoSuchControl"}), QString());
+        windows.selected({"ParSetupFrmOpt", "SpLimAccTxt"});
+        QCOMPARE(windows.failedField(), QStringLiteral("ParSetupFrmOpt.NoSuchControl"));
+        windows.clearFailure();
+        windows.menuChecked({"P55", "DriveID"});
+        QCOMPARE(windows.failedField(), QStringLiteral("P55.DriveID"));
+        windows.clearFailure();
+    }
+
+    void readingAWindowThatIsNotLoadedLoadsItHidden()
+    {
+        startProgram(profileNamed(QStringLiteral("JN1-k")));
+        QVERIFY(!ApplicationSetup::isLoaded());
+        ReportWindows::program().text({"ApplicationSetup", "SPPosResolTxt"});
+        QVERIFY(ReportWindows::program().failedField().isEmpty());
+        QVERIFY(ApplicationSetup::isLoaded());
+        QVERIFY(!ApplicationSetup::instance().isVisible());
     }
 
     void aFolderThatDoesNotExistOffersRetry()
