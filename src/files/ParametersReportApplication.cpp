@@ -183,67 +183,70 @@ void writePositionerApplication(ReportWriting &r)
     }
 }
 
+namespace {
+
+// The drive application window's scaling section.
+void applicationScaling(ReportWriting &r)
+{
+    heading(r, "Position scaling parameters");
+    writeRows(r, {
+        {QStringLiteral("Position resolution (points)"), nullptr, app("SPPosResolTxt")},
+        {QStringLiteral("Position dead band (points)"), nullptr, app("Txt_DeadBand")},
+    });
+}
+
+void applicationSecondSensor(ReportWriting &r)
+{
+    heading(r, "Second position sensor parameters");
+    writeRows(r, {
+        {QStringLiteral("Position scaling factor"), nullptr, app("PosScalingFactorTxt")},
+        {QStringLiteral("Reverse position"), nullptr, appTicked("ReversePosChk")},
+        {QStringLiteral("Pulses interpolation"), [](ReportWriting &w) { return w.s.ParamFB == 0; },
+         appTicked("PulsesInterpolChk")},
+        {QStringLiteral("Reversed wiring"), [](ReportWriting &w) { return w.s.ParamFB == 0 && (w.s.ParamCA & 8) != 0; },
+         appTicked("ReversedWiringChk")},
+    });
+}
+
+void applicationSafetyLimits(ReportWriting &r, ReportCondition detectionModeWhen)
+{
+    heading(r, "Safety limits parameters");
+    writeRows(r, {
+        {QStringLiteral("Position Following Error Threshold (Points)"), nullptr, app("SpLimFolowETxt")},
+        {QStringLiteral("Following error detection mode"), detectionModeWhen, detectionMode(kApplicationWindow)},
+    });
+}
+
+} // namespace
+
 void writeDriveApplication(ReportWriting &r)
 {
-    const auto reversedWiring = [](ReportWriting &w) { return w.s.ParamFB == 0 && (w.s.ParamCA & 8) != 0; };
-    const auto interpolation = [](ReportWriting &w) { return w.s.ParamFB == 0; };
     if (r.s.DriveTypeIs3) {
-        // The second sensor of a type-3 drive: newer family-2 firmware from 0x1100 on.
-        const auto secondSensor = [](ReportWriting &w) { return w.s.Family2Type3 && (w.s.ParamVE & 0xFFF0) >= 0x1100; };
         heading(r, "CAN bus communication parameters");
         writeRows(r, {
             {QStringLiteral("CAN bus address"), nullptr, app("Lbl_AdressVal")},
             {QStringLiteral("CAN bus cycle time (µs)"), nullptr, app("SPCANcycleTimeTxt")},
             {QStringLiteral("Baud rate"), [](ReportWriting &w) { return w.s.Family2Type3; }, app("Lbl_BaudRateVal")},
         });
-        heading(r, "Position scaling parameters");
-        writeRows(r, {
-            {QStringLiteral("Position resolution (points)"), nullptr, app("SPPosResolTxt")},
-            {QStringLiteral("Position dead band (points)"), nullptr, app("Txt_DeadBand")},
-        });
-        // Below 0x1100 the wiring line stands in the scaling section, with no heading of its own.
-        const bool withSecondSensor = secondSensor(r);
-        if (!withSecondSensor) {
+        applicationScaling(r);
+        // The second sensor of a type-3 drive comes with newer family-2 firmware from 0x1100 on;
+        // below it the wiring line stands in the scaling section, with no heading of its own.
+        if (r.s.Family2Type3 && (r.s.ParamVE & 0xFFF0) >= 0x1100) {
+            writeRows(r, {{QStringLiteral("Enable second sensor feedback"), nullptr, appTicked("EnableSecondSensorChk")}});
+            applicationSecondSensor(r);
+        } else {
             writeRows(r, {{QStringLiteral("Reversed wiring"),
                            [](ReportWriting &w) { return w.s.Family2Type3 && w.s.ParamFB == 0 && (w.s.ParamCA & 8) != 0; },
                            appTicked("ReversedWiringChk")}});
-        } else {
-            writeRows(r, {{QStringLiteral("Enable second sensor feedback"), nullptr, appTicked("EnableSecondSensorChk")}});
-            heading(r, "Second position sensor parameters");
-            writeRows(r, {
-                {QStringLiteral("Position scaling factor"), nullptr, app("PosScalingFactorTxt")},
-                {QStringLiteral("Reverse position"), nullptr, appTicked("ReversePosChk")},
-                {QStringLiteral("Pulses interpolation"), interpolation, appTicked("PulsesInterpolChk")},
-                {QStringLiteral("Reversed wiring"), reversedWiring, appTicked("ReversedWiringChk")},
-            });
         }
-        heading(r, "Safety limits parameters");
-        writeRows(r, {
-            {QStringLiteral("Position Following Error Threshold (Points)"), nullptr, app("SpLimFolowETxt")},
-            {QStringLiteral("Following error detection mode"),
-             [](ReportWriting &w) { return w.s.ParamFA == 1 || w.s.Family2Type3; }, detectionMode(kApplicationWindow)},
-        });
+        applicationSafetyLimits(r, [](ReportWriting &w) { return w.s.ParamFA == 1 || w.s.Family2Type3; });
         return;
     }
     if (!r.s.Family2Type12 || (r.s.ParamVE & 0xFFF0) < 0x1100)
         return;
-    heading(r, "Position scaling parameters");
-    writeRows(r, {
-        {QStringLiteral("Position resolution (points)"), nullptr, app("SPPosResolTxt")},
-        {QStringLiteral("Position dead band (points)"), nullptr, app("Txt_DeadBand")},
-    });
-    heading(r, "Safety limits parameters");
-    writeRows(r, {
-        {QStringLiteral("Position Following Error Threshold (Points)"), nullptr, app("SpLimFolowETxt")},
-        {QStringLiteral("Following error detection mode"), nullptr, detectionMode(kApplicationWindow)},
-    });
-    heading(r, "Second position sensor parameters");
-    writeRows(r, {
-        {QStringLiteral("Position scaling factor"), nullptr, app("PosScalingFactorTxt")},
-        {QStringLiteral("Reverse position"), nullptr, appTicked("ReversePosChk")},
-        {QStringLiteral("Pulses interpolation"), interpolation, appTicked("PulsesInterpolChk")},
-        {QStringLiteral("Reversed wiring"), reversedWiring, appTicked("ReversedWiringChk")},
-    });
+    applicationScaling(r);
+    applicationSafetyLimits(r, nullptr);
+    applicationSecondSensor(r);
 }
 
 } // namespace quorra

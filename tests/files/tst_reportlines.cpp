@@ -573,6 +573,24 @@ private slots:
         QCOMPARE(headingsAfterTheLoop(report(Kind{fa, ve, 1})), headings);
     }
 
+    void amplifierDisableAndProfile()
+    {
+        src->texts.insert(A + ".Txt_StopCurLim", "80");
+        src->selectedOptions = {A + ".Opt_PASGP_Curve"};
+        src->checks.insert(A + ".Chk_PASGP_Reverse", CheckValue::Grayed);
+        const QString text = report(Kind{2, 0x2968, 2});
+        QCOMPARE(section(text, "Amplifier disable parameters"),
+                 QStringList({L("Enable input desactivation", 22, "Stop with current limit"),
+                              L("Stop current limit (%)", 26, "80")}));
+        // The analog input lines need the analog input option.
+        QCOMPARE(section(text, "Profile parameters"),
+                 QStringList({L("Speed profile", 35, "S-Curve"), L("Profile limit", 35, "Constant time"),
+                              L("Enable speed limitation", 25, "No"), L("Enable speed modulation", 25, "No"),
+                              L("Enable analog input", 29, "No"), L("Reverse", 41, "No")}));
+        QCOMPARE(section(report(Kind{0, 0x00050718}), "Profile parameters"),
+                 QStringList({L("Speed profile", 35, "S-Curve"), L("Enable speed limitation", 25, "No")}));
+    }
+
     void safetyLimits_data()
     {
         QTest::addColumn<int>("fa");
