@@ -136,7 +136,12 @@ void P55::mnuSetupConnect_Click()
         return;
     }
 
-    // Connect.
+    ConnectCommand();
+}
+
+void P55::ConnectCommand()
+{
+    DriveState &s = drive();
     mnuSetupBaud_Click(4);
     Toolbar1->setEnabled(false);
     {

@@ -340,6 +340,35 @@ private slots:
         QCOMPARE(dialogs->titles(), QStringList{kParametersSavingTitle});
     }
 
+    void sendCutBySilentDriveReportsNoSuccess()
+    {
+        P55 &w = startProgram(*DriveProfile::named(QStringLiteral("JN2-a")));
+        const QString file = saveThroughTheMenu(w, QStringLiteral("cut.par"));
+        // The drive answers the write of "KP", then falls silent.
+        sim->addCommand(QStringLiteral("KP"), [this](const QString &) {
+            sim->faults().silent = true;
+            return QByteArray();
+        });
+        sim->clearReceived();
+        drive().ParametersModified = false;
+        dialogs->answers = {file};
+        w.mnuFileLParam->trigger();
+
+        const QStringList texts = boxTexts();
+        // The stopped-drive check before "KI" is the first command left unanswered.
+        QCOMPARE(texts.filter(QRegularExpression("^Communication error\\.\\.\\.")), QStringList{"Communication error...\ncode: MS"});
+        QVERIFY2(texts.filter(QRegularExpression("^Parameters loaded\\.")).isEmpty(), qPrintable(texts.join(" | ")));
+        QVERIFY(!drive().DriveConnected);
+        QCOMPARE(w.mnuSetupConnect->text(), QStringLiteral("Connect..."));
+        // Nothing went out after the command that found the drive silent.
+        const QStringList all = sim->commands();
+        QVERIFY2(all.size() >= 2 && all.at(all.size() - 2).startsWith(QLatin1String("KP")) && all.last() == QLatin1String("MS"),
+                 qPrintable(all.join(' ')));
+        // The drive holds part of the file: its parameters are neither the file's nor stored.
+        QVERIFY(drive().ParametersModified);
+        QCOMPARE(dialogs->dialogs.size(), 1);
+    }
+
     void linkLostDuringTheReadSavesNothing()
     {
         P55 &w = startProgram(DriveProfile::defaultProfile());
