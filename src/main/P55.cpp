@@ -4,6 +4,7 @@
 #include "main/Artwork.h"
 #include "main/MainFrame.h"
 #include "main/TerminalFrame.h"
+#include "platform/ProgramVersion.h"
 #include "platform/QtCommPort.h"
 #include "ui_P55.h"
 
@@ -11,6 +12,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMenu>
 #include <QScreen>
@@ -22,7 +24,7 @@
 
 namespace quorra {
 
-const QString P55::kVersion = QStringLiteral("5.4");
+const QString P55::kVersion = programVersion();
 
 namespace {
 
@@ -73,6 +75,9 @@ P55::P55() : ui_(new Ui::P55)
     setWindowIcon(artwork::programIcon(32));
     mdiArea = ui_->mdiArea;
     mdiArea->setBackground(kBackground);
+    // A child window larger than the area is reached with the scroll bars.
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Toolbar1 = ui_->Toolbar1;
     StatusBar1 = ui_->StatusBar1;
 
@@ -260,7 +265,11 @@ void P55::setUpStatusBar()
         panel->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i + 1));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
-        panel->setMinimumWidth(widths[i]);
+        // The two text panels share the width the window has (down to their texts), so the
+        // status bar never makes the window wider than its design; the indicator panels
+        // keep theirs.
+        if (i >= 2)
+            panel->setMinimumWidth(widths[i]);
         StatusBar1->addWidget(panel, i < 2 ? 1 : 0);
         panels_[i] = panel;
     }
@@ -358,19 +367,67 @@ void P55::processEvents() { QCoreApplication::processEvents(); }
 
 void P55::adoptForm(QuorraForm &form)
 {
-    // The child windows of the frame; the dialogs and the start screen stay top-level.
+    // The child windows of the frame; the dialogs, the start screen, the oscilloscope and the
+    // sequence editor stay top-level.
     static const QStringList children = {
         QStringLiteral("MainFrame"),       QStringLiteral("ParSetupFrmOpt"),        QStringLiteral("TerminalFrame"),
-        QStringLiteral("PcCtrlVarSpeed"),  QStringLiteral("PcCtrlPositionner"),     QStringLiteral("Frm_Principale"),
-        QStringLiteral("ApplicationSetup"), QStringLiteral("PositionerApplication"), QStringLiteral("SeqSetupFrame"),
+        QStringLiteral("PcCtrlVarSpeed"),  QStringLiteral("PcCtrlPositionner"),
+        QStringLiteral("ApplicationSetup"), QStringLiteral("PositionerApplication"),
     };
     QString name = QString::fromLatin1(form.metaObject()->className());
     name = name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
     if (children.contains(name))
         form.placeInMdiArea(mdiArea);
+    // The sequence editor is a window of its own beside the frame; it still belongs to the
+    // run of the frame (it goes when the frame goes and never keeps the program open).
+    if (name == QLatin1String("SeqSetupFrame"))
+        form.setParent(this, form.windowFlags() | Qt::Window);
     // Closing a control panel ends the software control it showed.
     if (name == QLatin1String("PcCtrlVarSpeed") || name == QLatin1String("PcCtrlPositionner"))
         connect(&form, &QuorraForm::unloaded, this, [this] { mnuSoftCtrl->setChecked(false); });
+}
+
+QSize P55::mdiClientSize()
+{
+    // A hidden window lays its children out only when shown: lay it out now.
+    if (QLayout *l = layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    if (QLayout *l = centralWidget()->layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    const int border = 2 * mdiArea->frameWidth();
+    return mdiArea->geometry().size() - QSize(border, border);
+}
+
+QSize P55::makeRoomFor(const QSize &wanted)
+{
+    QSize area = mdiClientSize();
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return area;
+    if (area.width() >= wanted.width() && area.height() >= wanted.height())
+        return area;
+    const QSize chrome = size() - area;
+    QSize target = size().expandedTo(wanted + chrome);
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect free = screen->availableGeometry();
+        const QSize decoration = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
+        target = target.boundedTo(free.size() - decoration);
+        if (target != size())
+            resize(target);
+        // Back on the screen when the larger window spills over its edge.
+        QPoint p = pos();
+        const QSize outer = size() + decoration;
+        p.setX(qMax(free.left(), qMin(p.x(), free.right() + 1 - outer.width())));
+        p.setY(qMax(free.top(), qMin(p.y(), free.bottom() + 1 - outer.height())));
+        if (p != pos())
+            move(p);
+    } else if (target != size()) {
+        resize(target);
+    }
+    return mdiClientSize();
 }
 
 void P55::closeEvent(QCloseEvent *event)

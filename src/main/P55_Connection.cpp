@@ -10,8 +10,7 @@
 #include "link/DriveIdentity.h"
 #include "link/DriveState.h"
 #include "main/ApplicationSetup.h"
-#include "main/Frm_Channel.h"
-#include "main/Frm_Principale.h"
+#include "scope/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
 #include "main/Lamp.h"
 #include "main/MainFrame.h"
@@ -19,11 +18,11 @@
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
 #include "main/PositionerApplication.h"
-#include "main/SeqSetupFrame.h"
 #include "main/TerminalFrame.h"
 #include "platform/Clock.h"
 #include "platform/CommPort.h"
 #include "platform/MessageBox.h"
+#include "sequences/SeqSetupFrame.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -85,7 +84,7 @@ void connectedSteps(P55 &w)
         return;
     {
         MainFrame &status = MainFrame::instance();
-        status.ErrReset->setEnabled(true);
+        status.enableFaultReset();
         s.DriveFaulty = 0;
         status.SetMesErr(true);
     }
@@ -96,7 +95,7 @@ void connectedSteps(P55 &w)
     if (!s.DriveConnected)
         return;
     TerminalFrame &terminal = TerminalFrame::instance();
-    terminal.Command->setEnabled(true);
+    terminal.setCommandEnabled(true);
     w.appendTerminalText(QStringLiteral("\nSoftVersion : ") + QString::number(s.FirmwareVersion) +
                          QStringLiteral("\nSoftOption : ") + QString::number(s.DriveTypeCode) +
                          QStringLiteral("\nSoftPerso : ") + QString::number(s.PositionerOption) +
@@ -104,7 +103,7 @@ void connectedSteps(P55 &w)
     terminal.repaint();
     if (SeqSetupFrame *sequences = SeqSetupFrame::ifLoaded()) {
         if (sequences->isVisible())
-            sequences->Lbl_Info->setVisible(false);
+            sequences->hideNoDriveInfo();
     }
 }
 
@@ -144,11 +143,7 @@ void P55::ConnectCommand()
     DriveState &s = drive();
     mnuSetupBaud_Click(4);
     Toolbar1->setEnabled(false);
-    {
-        MainFrame &status = MainFrame::instance();
-        status.DriveID->setText(QStringLiteral("Connection..."));
-        status.MainFrmResumeBtn->setVisible(true);
-    }
+    MainFrame::instance().showConnecting();
     {
         // The setup window's variables live beyond the window; setting them loads nothing.
         ParSetupFrmOpt::State &setup = ParSetupFrmOpt::state();
@@ -214,30 +209,10 @@ void P55::DriveDisconnect()
     // handler is on the stack (that handler may be the command that failed): the old widgets
     // go once it returns, the new window is built now.
     ParSetupFrmOpt::unload();
-    {
-        ParSetupFrmOpt &setup = ParSetupFrmOpt::instance();
-        setup.MotorResetHC();
-        setup.URating = -1;
-        setup.IRating = -1.0f;
-        setup.IdMotorfromVar = 1;
-        QTabWidget *tabs = setup.ParSetupSSTab;
-        tabs->setCurrentIndex(1);
-        for (int i = 0; i < tabs->count(); ++i)
-            tabs->setTabEnabled(i, i == 1);
-        setup.StartWzrdcmd->setVisible(false);
-        setup.ParSetNextCmd->setVisible(false);
-        setup.ParSetApplyCmd->setVisible(false);
-        setup.SMNewMotorCmd->setVisible(false);
-    }
+    ParSetupFrmOpt::instance().showNoDrive();
 
     // Oscilloscope.
-    {
-        Frm_Channel &channels = Frm_Channel::instance();
-        channels.Cbo_SelectCh1->setEnabled(false);
-        channels.Cbo_SelectCh2->setEnabled(false);
-        channels.Cbo_SelectCh3->setEnabled(false);
-    }
-    Frm_Principale::unload();
+    Frm_Principale::driveDisconnected();
 
     // The windows that only a drive gives a meaning to.
     HardOptionFrm::unload();
@@ -251,7 +226,7 @@ void P55::DriveDisconnect()
     Toolbar1Button(7)->setVisible(false);
 
     // Terminal.
-    TerminalFrame::instance().Command->setEnabled(false);
+    TerminalFrame::instance().setCommandEnabled(false);
     appendTerminalText(QStringLiteral("\nDisconnection OK.\n"));
 
     // The poll runs only with a link: a window closed above may have switched it on.
@@ -413,7 +388,7 @@ bool P55::SelectBaudRate(qint32 k)
     if (!s.DriveConnected) {
         if (port && port->isOpen())
             port->close();
-        TerminalFrame::instance().Command->setEnabled(false);
+        TerminalFrame::instance().setCommandEnabled(false);
         mnuSetupConnect->setText(QStringLiteral("Connect..."));
         s.BaudIndex = oldIndex;
         if (port)
@@ -426,7 +401,7 @@ bool P55::SelectBaudRate(qint32 k)
     Timer1->start();
     mnuSetupConnect->setText(QStringLiteral("Disconnect..."));
     mnuExtrasOffline->setEnabled(false);
-    TerminalFrame::instance().Command->setEnabled(true);
+    TerminalFrame::instance().setCommandEnabled(true);
     return true;
 }
 
