@@ -1,10 +1,10 @@
 #include "main/ReportWindows.h"
 
+#include "application/PositionerApplication.h"
 #include "main/ApplicationSetup.h"
 #include "main/HardOptionFrm.h"
 #include "main/MainFrame.h"
 #include "main/P55.h"
-#include "main/PositionerApplication.h"
 #include "setup/ParSetupFrmOpt.h"
 
 #include <QAction>
