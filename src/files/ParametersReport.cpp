@@ -19,7 +19,7 @@ const QString kLineEnd = QStringLiteral("\r\n");
 // The error number of a window field that cannot be read ("object required").
 constexpr qint32 kFieldErrorNumber = 424;
 
-bool applicationSections = true;
+bool driveApplicationSections = true;
 
 // A text copied from a window, its line breaks written as CR LF.
 QString withLineEnds(QString value)
@@ -52,7 +52,7 @@ QString ReportSectionHeading(const QString &heading, HeadingPrefix prefix)
 
 QString ReportPercent(qint16 imageValue) { return formatPattern(imageValue * 0.0030518509476, QStringLiteral("0.0#")); }
 
-void SetReportApplicationSections(bool on) { applicationSections = on; }
+void SetReportDriveApplicationSections(bool on) { driveApplicationSections = on; }
 
 // ---- the writing context and the value kinds ------------------------------------------------
 
@@ -181,7 +181,7 @@ quint8 WriteParametersReport(const QString &path, ReportSource &source)
         for (Section section : sections) {
             if (r.stopped())
                 break;
-            if (!applicationSections && (section == writePositionerApplication || section == writeDriveApplication))
+            if (!driveApplicationSections && section == writeDriveApplication)
                 continue;
             section(r);
         }

@@ -37,10 +37,10 @@ QString ReportSectionHeading(const QString &heading, HeadingPrefix prefix);
 // 100 %), with one or two decimals and "." as the decimal mark.
 QString ReportPercent(qint16 imageValue);
 
-// Whether the report writes the sections of the positioner and drive application windows
-// (on unless turned off). The program turns them off while those windows are not filled
-// from the drive yet: a report then ends after its set-up window sections.
-void SetReportApplicationSections(bool on);
+// Whether the report writes the sections of the drive application window (on unless turned
+// off). The program turns them off while that window does not fill its fields from the drive
+// yet: the report of a type-3 or newer type-12 drive then ends after its servo-loop sections.
+void SetReportDriveApplicationSections(bool on);
 
 // Writes the report to `path` from the windows as `source` reads them. 0: written.
 // 1: it could not be written (after the box "Error # n : File access failed."; an existing

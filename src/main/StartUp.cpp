@@ -21,9 +21,9 @@ P55 &StartProgram()
     // The File menu's report reads the windows through their names.
     setReportSource(&ReportWindows::program());
     SetParametersReportWriter([](const QString &path) { return WriteParametersReport(path); });
-    // The positioner and drive application windows do not read their fields from the drive
-    // yet: the report leaves their sections out until they do.
-    SetReportApplicationSections(false);
+    // The drive application window does not read its fields from the drive yet: the report
+    // leaves its sections out until it does.
+    SetReportDriveApplicationSections(false);
     // The main window installs itself as the link's and the setup window's surroundings.
     return P55::instance();
 }

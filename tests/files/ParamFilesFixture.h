@@ -2,6 +2,7 @@
 // What the parameter-file tests share: the drive simulator on an in-process port, recorders of
 // the boxes, the file dialogs and the windows the file operations reach, and the main window
 // started against the simulator.
+#include "application/PositionerApplication.h"
 #include "files/ParameterFile.h"
 #include "files/ParameterFileLoad.h"
 #include "files/ParameterFileUi.h"
@@ -21,7 +22,6 @@
 #include "main/P55.h"
 #include "main/StartUp.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "application/PositionerApplication.h"
 #include "main/ProgramEnd.h"
 #include "main/TerminalFrame.h"
 #include "main/frmImport.h"

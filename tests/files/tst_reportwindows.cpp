@@ -178,6 +178,64 @@ private slots:
         QVERIFY(!ApplicationSetup::instance().isVisible());
     }
 
+    // The positioner window is not loaded: the report loads it hidden, its loading reads the
+    // drive inside the report, and it stays loaded.
+    void aPositionerReportLoadsItsWindowHidden()
+    {
+        startProgram(profileNamed(QStringLiteral("JN2-m")));
+        qint32 allPages = 31;
+        ParSetupFrmOpt::instance().RefreshParamInfo(allPages);
+        QVERIFY(!PositionerApplication::isLoaded());
+        sim->setValue(QStringLiteral("JS"), 0x4D2);
+        sim->clearReceived();
+        const QString file = path(QStringLiteral("r.txt"));
+        QCOMPARE(int(WriteParametersReport(file)), 0);
+        QVERIFY(PositionerApplication::isLoaded());
+        QVERIFY(!PositionerApplication::instance().isVisible());
+        QVERIFY(!ApplicationSetup::isLoaded());
+        const QStringList commands = sim->commands();
+        QCOMPARE(commands.mid(0, 3), QStringList({"FA", "VE", "HW"}));
+        QVERIFY(commands.contains(QStringLiteral("JS")));
+        QVERIFY(testfiles::readAll(file).contains("\tJog Speed (rpm).................................: 1234\r\n"));
+        QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxTexts().join(u'|')));
+    }
+
+    // An open positioner window is copied as it shows, edits not yet applied included, and
+    // not read again from the drive.
+    void anOpenPositionerWindowIsReportedAsItShows()
+    {
+        P55 &w = startProgram(profileNamed(QStringLiteral("JN2-m")));
+        w.mnuUtilApplication->trigger();
+        PositionerApplication &p = PositionerApplication::instance();
+        QVERIFY(p.isVisible());
+        p.Cmd_Manual->click();
+        p.Txt_PASMP_JogSpeed->setText(QStringLiteral("750"));
+        qint32 allPages = 31;
+        ParSetupFrmOpt::instance().RefreshParamInfo(allPages);
+        sim->clearReceived();
+        const QString file = path(QStringLiteral("r.txt"));
+        QCOMPARE(int(WriteParametersReport(file)), 0);
+        QCOMPARE(sim->commands(), QStringList({"FA", "VE", "HW"}));
+        QVERIFY(testfiles::readAll(file).contains("\tJog Speed (rpm).................................: 750\r\n"));
+        QCOMPARE(p.Txt_PASMP_JogSpeed->text(), QStringLiteral("750"));
+    }
+
+    void aLinkLostWhileThePositionerWindowLoadsKeepsTheOldReport()
+    {
+        startProgram(profileNamed(QStringLiteral("JN2-m")));
+        qint32 allPages = 31;
+        ParSetupFrmOpt::instance().RefreshParamInfo(allPages);
+        const QString file = path(QStringLiteral("kept.txt"));
+        QVERIFY(testfiles::writePlain(file, "old report\r\n"));
+        sim->faults().rejected.insert(QStringLiteral("JS"));
+        QCOMPARE(int(WriteParametersReport(file)), 8);
+        QVERIFY(!drive().DriveConnected);
+        QCOMPARE(testfiles::readAll(file), QByteArray("old report\r\n"));
+        QCOMPARE(QDir(tmp->path()).entryList({"kept*"}, QDir::Files), QStringList{"kept.txt"});
+        QCOMPARE(boxTexts().size(), 1);
+        QVERIFY(boxTexts().at(0).startsWith(QStringLiteral("Communication error...")));
+    }
+
     void aFolderThatDoesNotExistOffersRetry()
     {
         P55 &w = startProgram(DriveProfile::defaultProfile());
