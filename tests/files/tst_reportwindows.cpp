@@ -94,24 +94,38 @@ private slots:
         QVERIFY(!ParSetupFrmOpt::instance().isVisible());
     }
 
+    // Offline every value comes from the loaded set as the windows show it; a positioner's
+    // window loads from the set too, and nothing reaches the line.
+    void reportOfAnOfflineSet_data()
+    {
+        QTest::addColumn<int>("menuIndex");
+        QTest::addColumn<QString>("set");
+        QTest::addColumn<QString>("committed");
+        QTest::newRow("family-0 speed drive") << 5 << "SimulJN1h.par" << "offline-JN1-h";
+        QTest::newRow("family-1 positioner") << 10 << "SimulJN2m.par" << "offline-JN2-m";
+    }
+
     void reportOfAnOfflineSet()
     {
+        QFETCH(int, menuIndex);
+        QFETCH(QString, set);
+        QFETCH(QString, committed);
         sim->faults().silent = true;
         useDrive(DriveProfile::defaultProfile());
         sim->setThrottle(false);
         drive().Port = port;
-        QVERIFY(QFile::copy(QStringLiteral(QUORRA_DATA_DIR "/SimulJN1h.par"), dataDir() + QStringLiteral("SimulJN1h.par")));
+        QVERIFY(QFile::copy(QStringLiteral(QUORRA_DATA_DIR "/") + set, dataDir() + set));
         P55 &w = StartProgram();
         w.show();
         QCOMPARE(boxTexts(), QStringList{"No Serial Communication Found ..."});
         boxes->clear();
-        w.mnuExtrasTypeVarSimul[5]->trigger();
+        w.mnuExtrasTypeVarSimul[menuIndex]->trigger();
         QVERIFY(drive().OfflineMode);
         w.Timer1->setInterval(24 * 3600 * 1000);
         sim->clearReceived();
         const QString file = path(QStringLiteral("offline.txt"));
         runReportCommand(w, file);
-        compareWithCommitted(file, QStringLiteral("offline-JN1-h"));
+        compareWithCommitted(file, committed);
         QVERIFY(sim->received().isEmpty());
     }
 
