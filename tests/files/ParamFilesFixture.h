@@ -171,6 +171,10 @@ inline DriveProfile gwy18Profile()
     p.values.insert(QStringLiteral("VE"), 0x00152998);
     p.values.insert(QStringLiteral("IZ"), 0x1414);
     p.values.insert(QStringLiteral("SN"), 1234);
+    // A positioner's user unit and resolution, as the simulated positioners have them.
+    p.values.insert(QStringLiteral("UN"), 0x6D6D);
+    p.values.insert(QStringLiteral("DY"), 3);
+    p.values.insert(QStringLiteral("SP"), 5000);
     return p;
 }
 

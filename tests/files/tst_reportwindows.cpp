@@ -30,7 +30,7 @@ class TstReportWindows : public Fixture {
         dialogs->answers = {file};
         boxes->answers = {MsgYes};
         w.mnuFileReport->trigger();
-        QCOMPARE(boxTexts().mid(1), QStringList{"Parameters report creation done."});
+        QVERIFY2(boxTexts().mid(1) == QStringList{"Parameters report creation done."}, qPrintable(boxTexts().join(u'|')));
         QCOMPARE(boxes->boxes.last().title, kParametersReportTitle);
         QCOMPARE(boxes->boxes.last().icon, MsgIcon::Information);
         QCOMPARE(dialogs->titles(), QStringList{kParametersReportTitle});
@@ -92,6 +92,39 @@ private slots:
         QVERIFY(w.Timer1->isActive());
         QVERIFY(ParSetupFrmOpt::isLoaded());
         QVERIFY(!ParSetupFrmOpt::instance().isVisible());
+    }
+
+    // Every simulated drive gets its report, with no field missing on its windows, the
+    // positioner sections exactly on positioners, and the ": " of every labelled line in one
+    // column (the 8V and 9V reference voltage one further).
+    void everySimulatedDriveGetsItsReport_data()
+    {
+        QTest::addColumn<QString>("profile");
+        for (const QString &name : DriveProfile::driveTypeNames() + QStringList{"GWY1-8", "older WY1"})
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void everySimulatedDriveGetsItsReport()
+    {
+        QFETCH(QString, profile);
+        P55 &w = startProgram(profileNamed(profile));
+        const QString file = path(QStringLiteral("report.txt"));
+        runReportCommand(w, file);
+        const QString text = QString::fromLatin1(testfiles::readAll(file));
+        QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+        QVERIFY(!text.contains(QRegularExpression(QStringLiteral("[^\r]\n|\r[^\n]"))));
+        QCOMPARE(text.contains(QStringLiteral("\r\nManual movement parameters\r\n")), drive().DriveIsPositioner);
+        QCOMPARE(PositionerApplication::isLoaded(), drive().DriveIsPositioner);
+        QVERIFY(text.contains(QStringLiteral("\r\nDigital Filter Parameters\r\n")));
+        const QString continuation(56, QLatin1Char(' '));
+        for (const QString &line : text.split(QStringLiteral("\r\n"))) {
+            if (line.size() <= 1 || line.startsWith(continuation) || !line.startsWith(QLatin1Char('\t')))
+                continue;
+            const int column = line.startsWith(QStringLiteral("\tReference voltage")) && !line.endsWith(QStringLiteral("10V"))
+                ? 1 + ReportLabelWidth + 1
+                : 1 + ReportLabelWidth;
+            QVERIFY2(line.mid(column, 2) == QLatin1String(": "), qPrintable(line));
+        }
     }
 
     // Offline every value comes from the loaded set as the windows show it; a positioner's
