@@ -171,6 +171,9 @@ public:
 
     // ---- FormHost -------------------------------------------------------------------------
     void adoptForm(QuorraForm &form) override;
+    QSize makeRoomFor(const QSize &size) override;
+    // The size of the MDI area's client part at the window's present size.
+    QSize mdiClientSize();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

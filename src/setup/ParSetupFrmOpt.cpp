@@ -48,6 +48,9 @@ ParSetupFrmOpt::ParSetupFrmOpt()
     // "Start Wizard" answers the Escape key.
     StartWzrdcmd->setShortcut(QKeySequence(Qt::Key_Escape));
     lastTab_ = ParSetupSSTab->currentIndex();
+    // The "Sensor Type" frame belongs to the entry of a new user motor; the functions that
+    // show it hide it again.
+    MotorListFrm[2]->setVisible(false);
 
     connectHandlers();
     connectServoLoopHandlers();
@@ -122,8 +125,8 @@ void ParSetupFrmOpt::LeaveWizardMode()
     SMTSensorFrm->setVisible(false);
     SMMICatalogMsg[0]->setVisible(false);
 
-    const int position = SMMListCmbL->currentIndex();
-    if (position >= 0 && position < st.CatalogueListCount) {
+    // A catalogue motor has no identifier of the user's; no selection counts as one too.
+    if (SMMListCmbL->currentIndex() < st.CatalogueListCount) {
         MListTxt[7]->clear();
         MListTxt[7]->setVisible(false);
         MListLab[7]->setVisible(false);
@@ -219,6 +222,9 @@ void ParSetupFrmOpt::connectHandlers()
     connect(ParSetCancelCmd, &QPushButton::clicked, this, [this] { ParSetCancelCmd_Click(); });
     connect(ParSetCloseCmd, &QPushButton::clicked, this, [this] { ParSetCloseCmd_Click(); });
     connect(SMNewMotorCmd, &QPushButton::clicked, this, [this] { SMNewMotorCmd_Click(); });
+    connect(ParSetApplyCmd, &QPushButton::clicked, this, [this] { ParSetApplyCmd_Click(); });
+    connect(CLoopCalcCmd, &QPushButton::clicked, this, [this] { CLoopCalcCmd_Click(); });
+    connect(CFLeadCalcCmd, &QPushButton::clicked, this, [this] { CFLeadCalcCmd_Click(); });
     connect(ParSetupSSTab, &QTabWidget::currentChanged, this, [this](int index) {
         const qint16 previous = qint16(lastTab_);
         lastTab_ = index;

@@ -19,6 +19,7 @@
 
 #include <QPointer>
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QScrollBar;
@@ -79,6 +80,7 @@ public:
         MotorRecord CurrentMotorRecord;
         MotorRecord SelectedMotorRecord;
         UserMotorRecord UserMotorBuffer;
+        UserMotorRecord FormUserMotorRecord;   // the window's motor record, filled from the page
         // ---- servo loop page ----
         std::array<double, 10> SLGainValues{};   // engineering value last set by each slider
         quint8 AtuneFilterCode = 0;              // 0 Standard, 3 Antiresonance, 6 Max. stiffness
@@ -169,6 +171,8 @@ public:
     void showWiring(bool reversed);
     // A connection that failed: the motor page alone, its entry buttons hidden.
     void showConnectionFailed();
+    // After a disconnection, on the new window: no motor, no rating, the motor page alone.
+    void showNoDrive();
     void MParamLock(bool &yesNo);
     void MParamEnable(bool &yesNo);
     void LockMotorListFields(bool &lock);
@@ -179,12 +183,47 @@ public:
     // "New Motor": starts the entry of a new motor (leaves through LeaveWizardMode).
     void SMNewMotorCmd_Click();
     bool CLoopCalculate();
+    void CLoopCalcCmd_Click();
     void CFLeadCalcCmd_Click();
+    // The phase-lead frame: checks its five fields into rNpoles ... rVitMaxMot; computes
+    // rAvPhase; CPLead_Init computes it and ParamAF from the motor shown.
+    bool ValidatePhaseLeadInputs();
+    void ComputePhaseLead(qint32 polePairs, float torqueConstant, float inductance, float stallCurrent,
+                          qint32 maxSpeed);
+    void CPLead_Init();
+
+    // ---- sending the motor and the motor parameter frame ----
+    void EnvoieParamMoteur();
+    bool ValidateMotorParamPage();
+    bool SendMotorParameters();
+    // The lowest encoder resolution the drive takes: 16 or 64 pulses by bit 4 of "CA" on
+    // firmware that takes such encoders, else 500.
+    qint32 MinimumEncoderResolution() const;
+    // The motor temperature thresholds of the frame: order of the two values, then each
+    // value into ParamTM1 (error) and ParamTM2 (warning). One box per failed check; false
+    // when any failed. Sends nothing.
+    bool CheckTemperatureThresholds();
+
+    // ---- user motors (entry and file) ----
+    bool ValidateNewMotorFields(bool &alsoMotorPage);
+    void BuildUserMotorRecord(UserMotorRecord &record);
+    bool AddUserMotor();
+
+    // ---- Ok ----
+    void ParSetApplyCmd_Click();
+    // True when the text is an integer within the 32-bit range and the bounds given.
+    static bool ParamValidInt(const QString &value, std::optional<double> minimum = std::nullopt,
+                              std::optional<double> maximum = std::nullopt);
 
     // ---- current limit page: the drive range ----
     void CLimURatdCmb_Click();
     void CLimIMaxCmb_Click();
     bool ApplyCurrentLimits();
+    bool ApplySpeedLimits();
+    bool ApplyEncoderOutput();
+    // The captions of the current limits on the Current Limit page and in the summary: in
+    // amperes when the drive's rating is known, else in percent of Imax.
+    void showCurrentLimitUnit(bool amperes);
 
     // ---- servo loop page (_ServoLoop, _AutoTuning, _Cogging) ----
     // Checks the auto-tuning view's options, writes them and runs the drive's auto-tuning;
@@ -261,6 +300,27 @@ private:
     static void insertListEntry(QComboBox *list, int position, const QString &key, const QString &text);
     static void addSortedItem(QComboBox *list, const QString &text, int data);
     void restoreDesignRangeList();
+
+    // Ok (_Apply): the servo-motor tab, its common end and the other tabs.
+    bool applyServoMotorTab(bool &result);
+    void applyCurrentLoopGains(bool &result);
+    void applyPhaseLead(bool &result);
+    void applyMotorParameters(bool &result);
+    void applySensorKind();
+    void applyInterpolationAndZeroMark(bool &result);
+    void applyTemperatureThresholds(bool &result);
+    void leaveMotorFunction();
+    void showFirstTab();
+    // User-motor maintenance on Ok (_UserMotors); false: Ok ends there.
+    bool addUserMotorRecord();
+    bool modifyUserMotorRecord();
+    bool deleteUserMotorRecord();
+    void addNewMotorToUserList();
+    void reportUserMotorFileError();
+    // Sending the motor (_MotorSend).
+    void sendSelectedMotor();
+    void restorePreviousSelection();
+    void showIdentifierField();
 
     int lastTab_ = 0;
 };

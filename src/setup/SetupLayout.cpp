@@ -31,14 +31,19 @@ MotorSensor newerFamily2SensorOf(qint32 paramFB, qint32 paramMT)
     return MotorSensor::Encoder;
 }
 
+qint32 minimumEncoderResolution(const DriveState &s)
+{
+    const qint32 version = s.ParamVE & 0xFFF0;
+    const bool smallEncoders = ((s.Family2Type12 || s.Family2Type3) && version >= Firmware::kLowResolution)
+                               || (s.Family2Type8 && version >= Firmware::kType8LowResolution);
+    if (!smallEncoders)
+        return 500;
+    return (s.ParamCA & 0x10) ? 16 : 64;
+}
+
 QString newerEncoderResolutionCaption(const DriveState &s)
 {
-    const bool lowBound = ((s.Family2Type12 || s.Family2Type3) && (s.ParamVE & 0xFFF0) >= Firmware::kLowResolution)
-                          || (s.Family2Type8 && (s.ParamVE & 0xFFF0) >= Firmware::kType8LowResolution);
-    if (!lowBound)
-        return QStringLiteral("Resolution (ppr) 500-1000000");
-    return (s.ParamCA & 0x10) ? QStringLiteral("Resolution (ppr) 16-1000000")
-                              : QStringLiteral("Resolution (ppr) 64-1000000");
+    return QStringLiteral("Resolution (ppr) %1-1000000").arg(minimumEncoderResolution(s));
 }
 
 EncoderDescription encoderDescriptionOf(qint32 paramCA)

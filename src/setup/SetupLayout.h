@@ -33,8 +33,10 @@ enum class MotorSensor { Resolver, SinCosTracks, Encoder };
 // SinCos tracks, anything else an encoder.
 MotorSensor newerFamily2SensorOf(qint32 paramFB, qint32 paramMT);
 
-// The resolution caption of a newer family-2 encoder: the 16 or 64 pulse lower bound on
-// firmware that accepts it (by "CA" bit 4), else the 500 pulse bound.
+// The lowest encoder resolution a newer family-2 drive takes: 16 or 64 pulses per
+// revolution (by "CA" bit 4) on firmware that accepts such encoders, else 500.
+qint32 minimumEncoderResolution(const DriveState &s);
+// The resolution caption of a newer family-2 encoder, with that lower bound.
 QString newerEncoderResolutionCaption(const DriveState &s);
 
 // The description of an encoder by the low byte of "CA". An unset optional leaves the

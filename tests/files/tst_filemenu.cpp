@@ -4,6 +4,8 @@
 // failures, the report, and the end of the program.
 #include "ParamFilesFixture.h"
 
+#include <QRegularExpression>
+
 using namespace paramfiles;
 
 class TstFileMenu : public Fixture {
@@ -82,6 +84,42 @@ private slots:
         QCOMPARE(dialogs->dialogs.size(), 2);
         QCOMPARE(boxTexts(), QStringList{QDir::toNativeSeparators(file) + " already exists.\nDo you want to replace it?"});
         QCOMPARE(testfiles::readAll(file), saved);
+    }
+
+    // A family-2 drive is named by its model and rating from the start, before the setup
+    // window is first opened: in the status window and in the header of a saved file.
+    void family2DriveIsNamedFromTheStart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("iz");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("400 V, code 5") << "WY1-a" << 0x15 << "WY1-a-400/14";
+        QTest::newRow("application drive, 230 V, code 3") << "WY1-k" << 0x03 << "WY1-k-230/7.5";
+        QTest::newRow("230 V, code 7 has no row") << "WY1-a" << 0x07 << "Unknown Drive";
+    }
+
+    void family2DriveIsNamedFromTheStart()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, iz);
+        QFETCH(QString, name);
+        DriveProfile p = *DriveProfile::named(kind);
+        p.values.insert(QStringLiteral("IZ"), iz);
+        P55 &w = startProgram(p);
+        QVERIFY(!ParSetupFrmOpt::isLoaded());
+        QCOMPARE(MainFrame::instance().DriveID->text(), name);
+
+        const QString file = path(QStringLiteral("family2.par"));
+        dialogs->answers = {file};
+        boxes->answers = {MsgYes};
+        w.mnuFileSParam->trigger();
+        QCOMPARE(dialogs->dialogs.size(), 1);
+        QCOMPARE(boxTexts(), QStringList({QDir::toNativeSeparators(file)
+                                              + QStringLiteral(" does not exist.\nDo you want to create it?"),
+                                          QStringLiteral("Parameters saved.")}));
+        const QStringList lines = QString::fromLatin1(testfiles::readAll(file)).split(QStringLiteral("\r\n"));
+        QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^;Drive "))).value(0).startsWith(QStringLiteral(";Drive ") + name),
+                 qPrintable(lines.mid(0, 4).join(u'|')));
     }
 
     // ---- the main window: EEPROM ------------------------------------------------------------------
