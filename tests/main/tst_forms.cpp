@@ -4,6 +4,7 @@
 #include "link/DriveState.h"
 #include "main/ApplicationSetup.h"
 #include "scope/Frm_Channel.h"
+#include "scope/Frm_Cursor.h"
 #include "scope/Frm_Display.h"
 #include "scope/Frm_SamplePeriod.h"
 #include "scope/Frm_TriggerMode.h"
@@ -73,6 +74,7 @@ const QList<FormOps> &allForms()
         ops<Frm_SamplePeriod>("Frm_SamplePeriod"),
         ops<Frm_TriggerMode>("Frm_TriggerMode"),
         ops<Frm_Display>("Frm_Display"),
+        ops<Frm_Cursor>("Frm_Cursor"),
         ops<SeqSetupFrame>("SeqSetupFrame"),
     };
     return forms;
@@ -358,6 +360,10 @@ private slots:
             << QStringList{"Opt_Screen1", "Opt_Screen2", "Chk_WhiteScreen", "Opt_Off", "Opt_Frame", "Opt_Axes",
                            "Opt_Grid", "Opt_ConnectDotsOff", "Opt_ConnectDotsOn", "Opt_Discret", "Cmd_Ok",
                            "Cmd_Cancel"};
+        QTest::newRow("Frm_Cursor")
+            << "Frm_Cursor"
+            << QStringList{"Opt_V1Ch1", "Opt_V1Ch2", "Opt_V1Ch3", "Opt_V2Ch1", "Opt_V2Ch2", "Opt_V2Ch3", "Cmd_OK",
+                           "Cmd_Cancel"};
         QTest::newRow("SeqSetupFrame")
             << "SeqSetupFrame"
             << QStringList{"FrmSeqEdit", "Lbl_Info", "Lbl_NumSeqEdit", "Cb_MovType", "Cb_OutputTrig", "Cmd_Validate",
@@ -418,6 +424,8 @@ private slots:
         QTest::newRow("sample period") << "Frm_SamplePeriod" << "" << "Sample Period";
         QTest::newRow("trigger mode") << "Frm_TriggerMode" << "" << " Trigger Mode";
         QTest::newRow("display") << "Frm_Display" << "" << " Display";
+        QTest::newRow("cursors") << "Frm_Cursor" << "" << " Horizontal Cursors";
+        QTest::newRow("zoom more") << "Frm_Principale" << "Cmd_ZoomPlus" << "Zoom +";
         QTest::newRow("scope transfer") << "Frm_Principale" << "Cmd_Transfer" << "Transfer";
         QTest::newRow("scope colour") << "Frm_Principale" << "Cmd_ChangeCouleurCh2" << "Ch2 Color";
         QTest::newRow("scope level") << "Frm_Principale" << "Lbl_ValTrig" << "0.00";

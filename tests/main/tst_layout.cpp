@@ -10,9 +10,7 @@
 #include "link/DriveConnection.h"
 #include "link/DriveState.h"
 #include "main/ApplicationSetup.h"
-#include "main/Frm_Channel.h"
 #include "main/Frm_Feedback.h"
-#include "main/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
 #include "main/InitialFrame.h"
 #include "main/MainFrame.h"
@@ -27,6 +25,10 @@
 #include "main/frmImport.h"
 #include "motors/UserMotorFile.h"
 #include "motors/UserMotorRecord.h"
+#include "scope/Frm_Channel.h"
+#include "scope/Frm_Cursor.h"
+#include "scope/Frm_Display.h"
+#include "scope/Frm_Principale.h"
 #include "setup/UMListShow.h"
 #include "sim/DriveProfile.h"
 #include "support/LayoutCheck.h"
@@ -142,6 +144,8 @@ const QList<FormRow> &forms()
         {"Frm_Feedback", kConnected, shown<Frm_Feedback>},
         {"Frm_Principale", kAll, shown<Frm_Principale>},
         {"Frm_Channel", kAll, shown<Frm_Channel>},
+        {"Frm_Display", kAll, shown<Frm_Display>},
+        {"Frm_Cursor", kAll, shown<Frm_Cursor>},
         {"ApplicationSetup", kConnected, shown<ApplicationSetup>},
         {"PositionerApplication", kConnected, shown<PositionerApplication>},
         {"SeqSetupFrame", kAll, shown<SeqSetupFrame>},
