@@ -10,7 +10,6 @@
 #include "link/DriveIdentity.h"
 #include "link/DriveState.h"
 #include "main/ApplicationSetup.h"
-#include "scope/Frm_Channel.h"
 #include "scope/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
 #include "main/Lamp.h"
@@ -213,11 +212,7 @@ void P55::DriveDisconnect()
     ParSetupFrmOpt::instance().showNoDrive();
 
     // Oscilloscope.
-    if (Frm_Principale *scope = Frm_Principale::ifLoaded())
-        scope->setAcquisitionEnabled(false);
-    else
-        Frm_Channel::instance().setSignalListsEnabled(false);
-    Frm_Principale::unload();
+    Frm_Principale::driveDisconnected();
 
     // The windows that only a drive gives a meaning to.
     HardOptionFrm::unload();

@@ -3,7 +3,6 @@
 #include "main/P55.h"
 
 #include "link/DriveState.h"
-#include "scope/Frm_Channel.h"
 #include "scope/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
 #include "main/InitialFrame.h"
@@ -76,11 +75,7 @@ void P55::showWiring(bool reversed) { ParSetupFrmOpt::instance().showWiring(reve
 
 // ---- oscilloscope ----------------------------------------------------------------------------------
 
-void P55::enableScopeAcquisition()
-{
-    // The first touch creates the window hidden; its load reads the set-up back.
-    Frm_Principale::instance().setAcquisitionEnabled(true);
-}
+void P55::enableScopeAcquisition() { Frm_Principale::driveConnected(); }
 
 // ---- a search that found nothing ----------------------------------------------------------------
 

@@ -215,12 +215,7 @@ void P55::mnuUtilSequences_Click()
         showWindow(SeqSetupFrame::instance());
 }
 
-void P55::mnuUtilOscillo_Click()
-{
-    Frm_Principale &w = Frm_Principale::instance();
-    w.InitOscillo();
-    showWindow(w);
-}
+void P55::mnuUtilOscillo_Click() { Frm_Principale::open(); }
 
 // ---- toolbar ------------------------------------------------------------------------------------
 

@@ -53,6 +53,9 @@ Frm_Principale::Frm_Principale()
 {
     setupUi(this);
     setWindowFlags(Qt::Window);
+    // A window beside the main window: closing the main window ends the program even while
+    // this one is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     applyScopeLook(this);
     names_ = {Txt_NomSignalCh1, Txt_NomSignalCh2, Txt_NomSignalCh3};
     rangeTexts_ = {Txt_RangeCh1, Txt_RangeCh2, Txt_RangeCh3};
@@ -150,6 +153,37 @@ void Frm_Principale::setAcquisitionEnabled(bool on)
         w->setEnabled(on);
     Cmd_Transfer->setEnabled(false);
     Frm_Channel::instance().setSignalListsEnabled(on);
+}
+
+void Frm_Principale::driveConnected()
+{
+    Frm_Principale &scope = instance();
+    // A read of the window's load that lost the link has disabled the controls and unloaded
+    // the window already.
+    if (!scope.isUnloading() && drive().DriveConnected)
+        scope.setAcquisitionEnabled(true);
+}
+
+void Frm_Principale::driveDisconnected()
+{
+    if (Frm_Principale *scope = ifLoaded())
+        scope->setAcquisitionEnabled(false);
+    else
+        Frm_Channel::instance().setSignalListsEnabled(false);
+    unload();
+}
+
+void Frm_Principale::open()
+{
+    Frm_Principale &scope = instance();
+    if (scope.isUnloading())
+        return;
+    scope.InitOscillo();
+    if (scope.isUnloading())
+        return;
+    scope.show();
+    scope.raise();
+    scope.activateWindow();
 }
 
 // ---- settings file and colours ----------------------------------------------------------------

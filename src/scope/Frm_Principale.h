@@ -42,6 +42,16 @@ public:
     // dialog's signal lists with them; Transfer is disabled either way.
     void setAcquisitionEnabled(bool on);
 
+    // ---- what the main window asks of the oscilloscope ----
+    // A drive answered: the window created hidden when it does not exist (its load reads the
+    // set-up back) and the acquisition controls enabled, unless that read lost the link.
+    static void driveConnected();
+    // The link is down: the acquisition controls and the channel dialog's signal lists
+    // disabled (also while the window is not loaded), then the window unloaded.
+    static void driveDisconnected();
+    // The Oscilloscope command: the set-up read back and the window brought up.
+    static void open();
+
     // ---- buttons and boxes ----
     void Cmd_ChannelMenu_Click();
     void Cmd_SampleMenu_Click();

@@ -12,6 +12,7 @@ void ScopeDialog::setDialogFlags()
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::CustomizeWindowHint);
+    setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void ScopeDialog::closeEvent(QCloseEvent *event)

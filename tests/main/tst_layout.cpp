@@ -29,6 +29,8 @@
 #include "scope/Frm_Cursor.h"
 #include "scope/Frm_Display.h"
 #include "scope/Frm_Principale.h"
+#include "scope/Frm_SamplePeriod.h"
+#include "scope/Frm_TriggerMode.h"
 #include "setup/UMListShow.h"
 #include "sim/DriveProfile.h"
 #include "support/LayoutCheck.h"
@@ -62,6 +64,7 @@ enum Situation : unsigned {
 };
 constexpr unsigned kConnected = Family0 | Family1 | Family2 | Family2Application | Offline;
 constexpr unsigned kAll = kConnected | NoDrive;
+constexpr unsigned kOnLine = Family0 | Family1 | Family2 | Family2Application;
 
 const char *situationName(unsigned s)
 {
@@ -142,8 +145,15 @@ const QList<FormRow> &forms()
         {"frmImport", NoDrive, shown<frmImport>},
         {"InitialFrame", NoDrive, shown<InitialFrame>},
         {"Frm_Feedback", kConnected, shown<Frm_Feedback>},
-        {"Frm_Principale", kAll, shown<Frm_Principale>},
+        {"Frm_Principale", kAll,
+         [](P55 &w) -> QuorraForm * {
+             w.mnuUtilOscillo_Click();
+             return &Frm_Principale::instance();
+         }},
         {"Frm_Channel", kAll, shown<Frm_Channel>},
+        // The acquisition dialogs open only with a drive on line.
+        {"Frm_SamplePeriod", kOnLine, shown<Frm_SamplePeriod>},
+        {"Frm_TriggerMode", kOnLine, shown<Frm_TriggerMode>},
         {"Frm_Display", kAll, shown<Frm_Display>},
         {"Frm_Cursor", kAll, shown<Frm_Cursor>},
         {"ApplicationSetup", kConnected, shown<ApplicationSetup>},

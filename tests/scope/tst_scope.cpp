@@ -182,6 +182,35 @@ private slots:
         QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join(QLatin1String(" | "))));
     }
 
+    void linkLostInTheConnectionsReadBackLeavesTheScopeClosed_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::newRow("start-up search") << true;
+        QTest::newRow("Connect command") << false;
+    }
+
+    void linkLostInTheConnectionsReadBackLeavesTheScopeClosed()
+    {
+        QFETCH(bool, atStart);
+        sim->faults().rejected.insert(QStringLiteral("HC"));
+        if (atStart) {
+            start();
+        } else {
+            useDrive(nullptr);
+            P55 &main = start();
+            takeNoDriveBox();
+            port->attach(1, sim);
+            main.mnuSetupConnect->trigger();
+        }
+
+        QCOMPARE(boxes->texts(), QStringList{"Communication error...\ncode: HC"});
+        QVERIFY(!drive().DriveConnected);
+        QVERIFY(!Frm_Principale::isLoaded());
+        for (int n = 0; n < 3; ++n)
+            QVERIFY(!Frm_Channel::instance().selectList(n)->isEnabled());
+        QVERIFY(!wire().contains(QStringLiteral("HS0")));
+    }
+
     void readBackShowsTheDrivesSetUp()
     {
         P55 &main = startConnected(Poll::Held);
@@ -800,6 +829,23 @@ private slots:
         QCOMPARE(scopeState().OscilloscopeOpen, qint16(0));
         QVERIFY(main.Timer1->isActive());
         QVERIFY(Frm_Channel::isLoaded());   // the dialogs stay
+    }
+
+    void oscilloscopeCommandWhoseReadBackLosesTheLinkShowsNothing()
+    {
+        P55 &main = startConnected(Poll::Held);
+        Frm_Principale::ifLoaded()->close();
+        flushDeletes();
+        sim->faults().rejected.insert(QStringLiteral("HT"));
+
+        main.mnuUtilOscillo->trigger();
+
+        QCOMPARE(boxes->texts(), QStringList{"Communication error...\ncode: HT"});
+        QVERIFY(!drive().DriveConnected);
+        QVERIFY(!Frm_Principale::isLoaded());
+        for (QWidget *top : QApplication::topLevelWidgets())
+            QVERIFY2(!qobject_cast<Frm_Principale *>(top) || !top->isVisible(), "the unloaded window shows");
+        QCOMPARE(wire(), QStringList{"HT"});
     }
 
 #ifdef DRIVESIM_PATH
