@@ -861,6 +861,37 @@ private slots:
         QVERIFY(w.Txt_dV->text().isEmpty());
     }
 
+    void valueCursorsMeasureOnTheScreenOfTheirChannel()
+    {
+        Frm_Principale &w = openConnected();
+        // Two screens, channel 3 without a signal: channel 2 is drawn on the lower screen.
+        setChannels({1, 1, 0}, 10);
+        chooseDisplay(w, {"Opt_Screen2"});
+        onModal([](QuorraForm &f) {
+            auto &d = static_cast<Frm_Cursor &>(f);
+            d.Opt_V1Ch2->setChecked(true);
+            d.Opt_V2Ch2->setChecked(true);
+            d.Cmd_OK->click();
+        });
+        w.Cmd_Set->click();
+        w.Chk_V1->setChecked(true);
+        w.Chk_V2->setChecked(true);
+        // Between V1 at 71 and V2 at 126 on screen 2, not 79 and 126 on screen 1.
+        QCOMPARE(w.Txt_dV->text(), QStringLiteral("220."));
+        QCOMPARE(w.Txt_V1->text(), QStringLiteral("136."));
+        w.Chk_V1_Click();
+        QCOMPARE(w.Txt_dV->text(), QStringLiteral("220."));
+        QVERIFY(w.Pic_Ecran2->overlayLine(w.Lin_V[1].line[1]).visible);
+        QVERIFY(!w.Pic_Ecran1->overlayLine(w.Lin_V[1].line[0]).visible);
+
+        // "Off": channel 2 is on no screen; its readouts keep their text, dV comes from
+        // screen 1's lines.
+        chooseDisplay(w, {"Opt_Off"});
+        QVERIFY(!w.Pic_Ecran2->overlayLine(w.Lin_V[0].line[1]).visible);
+        QCOMPARE(w.Txt_V1->text(), QStringLiteral("136."));
+        QCOMPARE(w.Txt_dV->text(), QStringLiteral("188."));
+    }
+
     void clickWithTheSelectedCursorOffChangesNothing()
     {
         Frm_Principale &w = openConnected();
