@@ -1,6 +1,7 @@
 #include "DriveSimulator.h"
 #include "MotionCommands.h"
 #include "SendSupport.h"
+#include "SequenceStore.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -21,6 +22,7 @@ DriveSimulator::DriveSimulator(const DriveProfile &profile)
     setProfile(profile);
     installMotionCommands(*this);
     installSendSupport(*this);
+    installSequenceStore(*this);
     installServoLoopCommands(*this);
     scope_.install(*this);
 }

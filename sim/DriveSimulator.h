@@ -7,6 +7,7 @@
 #include "DriveProfile.h"
 #include "DriveWordSpec.h"
 #include "ScopeAcquisition.h"
+#include "SequenceStore.h"
 #include "ServoLoopCommands.h"
 #include "SimFaults.h"
 
@@ -115,6 +116,12 @@ public:
     void setInhibitInput(bool active) { procedures_.setInhibitInput(*this, active); }
     void setRunInput(bool active) { procedures_.setRunInput(*this, active); }
 
+    // --- sequences ----------------------------------------------------------------------------
+    // The 128 motion sequences of a positioner ("RD", "WR", "XC" to "XZ"); kept by
+    // setProfile and resetWords.
+    SequenceStore &sequences() { return sequences_; }
+    const SequenceStore &sequences() const { return sequences_; }
+
     // --- cogging-torque table ("LC", "EC"; see ServoLoopCommands.h) -----------------------
     CoggingMemory &cogging() { return cogging_; }
     const CoggingMemory &cogging() const { return cogging_; }
@@ -173,6 +180,7 @@ private:
     QHash<QString, CommandHandler> commandHandlers_;
     SimFaults faults_;
     DriveProcedures procedures_;
+    SequenceStore sequences_;
     CoggingMemory cogging_;
     ScopeAcquisition scope_;
 

@@ -18,11 +18,11 @@
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
 #include "main/PositionerApplication.h"
-#include "main/SeqSetupFrame.h"
 #include "main/TerminalFrame.h"
 #include "platform/Clock.h"
 #include "platform/CommPort.h"
 #include "platform/MessageBox.h"
+#include "sequences/SeqSetupFrame.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -103,7 +103,7 @@ void connectedSteps(P55 &w)
     terminal.repaint();
     if (SeqSetupFrame *sequences = SeqSetupFrame::ifLoaded()) {
         if (sequences->isVisible())
-            sequences->Lbl_Info->setVisible(false);
+            sequences->hideNoDriveInfo();
     }
 }
 

@@ -13,10 +13,10 @@
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
 #include "main/PositionerApplication.h"
-#include "main/SeqSetupFrame.h"
 #include "main/TerminalFrame.h"
 #include "main/frmAbout.h"
 #include "platform/MessageBox.h"
+#include "sequences/SeqSetupFrame.h"
 
 #include <QAction>
 #include <QMdiArea>

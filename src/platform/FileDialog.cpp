@@ -36,6 +36,8 @@ bool accepted(const FileDialogRequest &r, const QString &path)
     if (r.mode == FileDialogMode::Open) {
         if ((r.options & FileDialogFileMustExist) && !info.isFile())
             return refuse(name + QStringLiteral("\nFile not found.\nCheck the file name and try again."));
+        if ((r.options & FileDialogCreatePrompt) && !info.exists())
+            return ask(name + QStringLiteral(" does not exist.\nDo you want to create it?"));
         return true;
     }
     if (info.exists()) {

@@ -19,7 +19,7 @@
 #include "main/PcCtrlVarSpeed.h"
 #include "main/PositionerApplication.h"
 #include "main/ProgramEnd.h"
-#include "main/SeqSetupFrame.h"
+#include "sequences/SeqSetupFrame.h"
 #include "main/TerminalFrame.h"
 #include "main/frmAbout.h"
 #include "main/frmImport.h"
@@ -747,7 +747,7 @@ private slots:
     void sequenceEditorExitClosesIt()
     {
         SeqSetupFrame &w = SeqSetupFrame::instance();
-        QVERIFY(w.Lbl_Info->text().isEmpty());
+        QCOMPARE(w.Lbl_Info->text(), QStringLiteral("No drive connected"));
         w.mnuFile2Exit->trigger();
         QVERIFY(!SeqSetupFrame::isLoaded());
     }

@@ -19,7 +19,6 @@
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
 #include "main/PositionerApplication.h"
-#include "main/SeqSetupFrame.h"
 #include "main/TerminalFrame.h"
 #include "main/frmAbout.h"
 #include "main/frmImport.h"
@@ -31,6 +30,7 @@
 #include "scope/Frm_Principale.h"
 #include "scope/Frm_SamplePeriod.h"
 #include "scope/Frm_TriggerMode.h"
+#include "sequences/SeqSetupFrame.h"
 #include "setup/UMListShow.h"
 #include "sim/DriveProfile.h"
 #include "support/LayoutCheck.h"
@@ -87,6 +87,20 @@ QuorraForm *shown(P55 &)
     T &w = T::instance();
     w.show();
     return &w;
+}
+
+// The sequence editor with one sequence on its first row, so that the edit panel opens in
+// that sequence's layout.
+Opener sequenceShown(const QStringList &cells)
+{
+    return [cells](P55 &w) -> QuorraForm * {
+        SeqSetupFrame::resetState();
+        SequenceCells row;
+        for (int c = 0; c < kSequenceColumns; ++c)
+            row[c] = SequenceCell::text(cells.value(c));
+        SeqSetupFrame::state().SequenceDisplay.setRow(0, row);
+        return shown<SeqSetupFrame>(w);
+    };
 }
 
 struct FormRow {
@@ -159,6 +173,21 @@ const QList<FormRow> &forms()
         {"ApplicationSetup", kConnected, shown<ApplicationSetup>},
         {"PositionerApplication", kConnected, shown<PositionerApplication>},
         {"SeqSetupFrame", kAll, shown<SeqSetupFrame>},
+        {"SeqSetupFrame with a home move", NoDrive,
+         sequenceShown({"Home", "-2147483.648", "3000", "100", "200", "16000", "T10.T10.", "+YNNY", "127", "", "", "",
+                        "01.01.01", ""})},
+        {"SeqSetupFrame with a speed move", NoDrive,
+         sequenceShown({"Speed", "", "-2999.5", "100", "200", "16383", "........", "Begin", "1", "32767", "127", "",
+                        "........", "Y"})},
+        {"SeqSetupFrame with a torque move", NoDrive,
+         sequenceShown({"Torque", "99.99", "100", "100", "200", "300", "........", "Hold", "", "", "", "", "........",
+                        "N"})},
+        {"SeqSetupFrame with an absolute move", kAll,
+         sequenceShown({"Absol.", "-2147483.648", "3000", "16000", "16000", "16000", "11111111", "Pos", "127",
+                        "32767", "127", "-2500.5", "11111111", ""})},
+        {"SeqSetupFrame with a reverse gearing move", NoDrive,
+         sequenceShown({"Gear.(R)", "1000", "100.00", "100", "200", "300", "........", "Speed", "", "", "", "",
+                        "........", "Y"})},
     };
     return rows;
 }

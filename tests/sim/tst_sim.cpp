@@ -880,6 +880,52 @@ private slots:
         QCOMPARE(sim.exitCode(), 0);
 #endif
     }
+
+    void sequenceStore_data()
+    {
+        QTest::addColumn<QByteArrayList>("commands");
+        QTest::addColumn<QByteArrayList>("replies");
+        QTest::newRow("write, store, select, read")
+            << QByteArrayList{"XC1", "XPFFFFFFFF", "XNFFFF", "WR7F", "RD7F", "XC", "XP", "XN", "XS"}
+            << QByteArrayList{"XC1\r\n>", "XPFFFFFFFF\r\n>", "XNFFFF\r\n>", "WR7F\r\n>", "RD7F\r\n>",
+                              "XC:0001\r\n>", "XP:FFFFFFFF\r\n>", "XN:FFFF\r\n>", "XS:0000\r\n>"};
+        QTest::newRow("XS and XV are one field") << QByteArrayList{"XV4000", "WR3", "RD3", "XS", "XV"}
+                                                 << QByteArrayList{"XV4000\r\n>", "WR3\r\n>", "RD3\r\n>",
+                                                                   "XS:4000\r\n>", "XV:4000\r\n>"};
+        QTest::newRow("wider than the field") << QByteArrayList{"XC10000", "XP100000000", "XC0FFFF"}
+                                              << QByteArrayList{"XC10000?\r\n>", "XP100000000?\r\n>",
+                                                                "XC0FFFF\r\n>"};
+        QTest::newRow("sequence numbers") << QByteArrayList{"RD80", "WR81", "RD", "WR", "RDX", "WR80"}
+                                          << QByteArrayList{"RD80?\r\n>", "WR81?\r\n>", "RD?\r\n>", "WR?\r\n>",
+                                                            "RDX?\r\n>", "WR80\r\n>"};
+    }
+
+    void sequenceStore()
+    {
+        QFETCH(QByteArrayList, commands);
+        QFETCH(QByteArrayList, replies);
+        DriveSimulator d;
+        QByteArrayList got;
+        for (const QByteArray &c : commands)
+            got << ask(d, c);
+        QCOMPARE(got, replies);
+    }
+
+    void sequenceStoreSlotsInProcess()
+    {
+        DriveSimulator d;
+        d.sequences().setValue(5, QStringLiteral("XQ"), -2);
+        d.sequences().setValue(5, QStringLiteral("XT"), 0x12345);   // cut to 16 bits
+        QCOMPARE(ask(d, "RD5"), QByteArray("RD5\r\n>"));
+        QCOMPARE(ask(d, "XQ"), QByteArray("XQ:FFFFFFFE\r\n>"));
+        QCOMPARE(ask(d, "XT"), QByteArray("XT:2345\r\n>"));
+        QCOMPARE(d.sequences().value(5, QStringLiteral("XQ")), qint64(-2));
+        ask(d, "XAFFFF");
+        ask(d, "WR9");
+        ask(d, "WR80");
+        QCOMPARE(d.sequences().value(9, QStringLiteral("XA")), qint64(-1));
+        QCOMPARE(d.sequences().commits(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstSim)
