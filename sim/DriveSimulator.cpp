@@ -1,5 +1,6 @@
 #include "DriveSimulator.h"
 #include "MotionCommands.h"
+#include "MotorCommands.h"
 #include "SendSupport.h"
 
 #include <QtMath>
@@ -22,6 +23,7 @@ DriveSimulator::DriveSimulator(const DriveProfile &profile)
     installMotionCommands(*this);
     installSendSupport(*this);
     installServoLoopCommands(*this);
+    installMotorCommands(*this);
 }
 
 // ---------------------------------------------------------------------------------------

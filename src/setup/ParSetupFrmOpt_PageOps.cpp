@@ -20,24 +20,4 @@ bool ParSetupFrmOpt::ApplyEncoderOutput()
     return false;
 }
 
-bool ParSetupFrmOpt::ValidateNewMotorFields(bool &alsoMotorPage)
-{
-    Handler guard(this);
-    return alsoMotorPage ? ValidateMotorParamPage() : true;
-}
-
-void ParSetupFrmOpt::BuildUserMotorRecord(UserMotorRecord &record)
-{
-    Handler guard(this);
-    record.Identifier = UserMotorRecord::IdentifierBase + toInt32HalfEven(leadingNumber(MListTxt[7]->text()));
-    record.Maker = fixedWidthText(QStringLiteral("U") + MListTxt[8]->text(), UserMotorRecord::MakerWidth);
-    record.Model = fixedWidthText(MListTxt[9]->text(), UserMotorRecord::ModelWidth);
-}
-
-bool ParSetupFrmOpt::AddUserMotor()
-{
-    Handler guard(this);
-    return false;
-}
-
 } // namespace quorra
