@@ -10,7 +10,8 @@
 // all pages from the drive (RefreshParamInfo). The behaviour is split over a few files by
 // function: _Load (loading and layout), _Refresh (refresh), _Gains (the gain rows), _Motor
 // (the motor list, showing a motor), _MotorPage (clearing, locking and laying out the motor
-// page, new motor), _Limits (the current-range lists).
+// page, new motor), _Limits (the current-range lists), _CurrentLimit, _SpeedLimit and
+// _EncoderOutput (the limit pages' checks and sends).
 #include "platform/ui/QuorraForm.h"
 #include "motors/MotorRecord.h"
 #include "motors/UserMotorRecord.h"
@@ -65,8 +66,10 @@ public:
         std::array<double, 10> GainSliderLastValues{};  // remembered position of each gain slider
         bool ControllerClickRefresh = true;  // a controller-type click refreshes the servo loop page
         bool RangeComboBusy = false;
+        qint16 MinOutputResolution = 0;      // encoder output bounds
         qint16 MaxOutputResolution = 0;
         qint16 MaxZeroPulseShift = 0;
+        qint16 MaxZeroPulseWidth = 0;
         // ---- values the window publishes ----
         QString DriveModelName;              // the model-name prefix of the drive
         float KZ1Factor = 19.0f, KZ2Factor = 19.0f, KY1Factor = 36.0f, KY2Factor = 36.0f;
@@ -227,6 +230,12 @@ public:
     // ---- current limit page: the drive range ----
     void CLimURatdCmb_Click();
     void CLimIMaxCmb_Click();
+    // ---- current limit, speed limit and encoder output pages: check and send ----
+    // Puts the current limit page back to an unknown rating and shows the drive's present
+    // limits in percent (called during a rating change).
+    void ShowCurrentLimitLabels();
+    // Each checks its page and sends it; true when every value was accepted and sent (the
+    // encoder output: and its programming succeeded).
     bool ApplyCurrentLimits();
     bool ApplySpeedLimits();
     bool ApplyEncoderOutput();

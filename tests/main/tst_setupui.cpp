@@ -232,10 +232,11 @@ private slots:
         QCOMPARE(setup.CLimIMaxCmb->itemText(3), QStringLiteral("12"));
         setup.CLimIMaxCmb->setCurrentIndex(3);
         QCOMPARE(m.DriveID->text(), model + QStringLiteral("-230/12"));
-        // 16384 x 12 / 32767 A and 8192 x 12 / 32767 A, read anew for the choice.
+        // 16384 x 12 / 32767 A and 8192 x 12 / 32767 A, read anew for the choice (and once
+        // more by the check that sends them back).
         QCOMPARE(m.DrvLimMaxITLab->text(), QStringLiteral("6.0 A"));
         QCOMPARE(m.DrvLimRatdITLab->text(), QStringLiteral("3.0 A"));
-        QCOMPARE(sim->commands().count(QStringLiteral("IM")), 2);
+        QCOMPARE(sim->commands().count(QStringLiteral("IM")), 3);
 
         setup.CLimIMaxCmb->setCurrentIndex(0);   // "Reset"
         QCOMPARE(m.DriveID->text(), model);

@@ -8,6 +8,7 @@
 #   setup/     nothing of main/
 #   motors/    no widget header, nothing of platform/ui, no window folder
 #   platform/  (outside ui/) no widget header, nothing of platform/ui or another folder
+#   sequences/ nothing of another window folder, files/ or motors/ (it stands on link/ and platform/)
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS "${WIDGET_HEADERS}" widget_headers)
 list(REMOVE_DUPLICATES widget_headers)
@@ -56,6 +57,10 @@ function(check_file file folder)
       if(widget OR ui OR window OR form)
         set(why "motors has no widgets")
       endif()
+    elseif(folder STREQUAL "sequences")
+      if(header MATCHES "^(main|setup|scope|application|launcher|files|motors)/")
+        set(why "sequences stands on link and platform only")
+      endif()
     elseif(folder STREQUAL "platform")
       if(widget OR ui OR window OR form OR header MATCHES "^(link|files|motors)/")
         set(why "platform (outside ui/) has no widgets and depends on nothing of ours")
@@ -69,7 +74,7 @@ function(check_file file folder)
   set(violations ${violations} PARENT_SCOPE)
 endfunction()
 
-foreach(folder IN ITEMS link files setup motors platform)
+foreach(folder IN ITEMS link files setup motors platform sequences)
   file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(file IN LISTS sources)
     if(folder STREQUAL "platform" AND file MATCHES "/platform/ui/")
