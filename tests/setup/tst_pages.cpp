@@ -230,6 +230,24 @@ private slots:
         QVERIFY(!w.isUnloading());
     }
 
+    // Cancel closes a calculation view together with its "Back to advanced functions" entry.
+    void cancelClosesACalculationViewAndItsReturnEntry()
+    {
+        useDrive("JN1-a");
+        ParSetupFrmOpt &w = open();
+        const QStringList keys = keysOf(w.SMAdvFctImgC);
+        w.GISMMSelectCmd->click();
+        chooseMotorView(w, "CFLeadC");
+        QCOMPARE(keysOf(w.SMAdvFctImgC).first(), QStringLiteral("Return"));
+        w.ParSetCancelCmd->click();
+        QCOMPARE(keysOf(w.SMAdvFctImgC), keys);
+        QCOMPARE(w.SMAdvFctImgC->currentIndex(), -1);
+        QVERIFY(w.CFLeadFrm->isHidden());
+        QVERIFY(!w.MParamFrm->isHidden());
+        QCOMPARE(w.state().SMSelectedItem, quint8(3));
+        QCOMPARE(w.ParSetupSSTab->currentIndex(), 0);
+    }
+
     // On the controller parameters Cancel reads "Refresh" and only reads the drive again.
     void refreshOnlyRefreshes()
     {
