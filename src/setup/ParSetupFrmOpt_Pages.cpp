@@ -11,6 +11,7 @@
 #include "setup/SetupUi.h"
 
 #include <QComboBox>
+#include <QTabBar>
 
 namespace quorra {
 
@@ -63,10 +64,11 @@ void ParSetupFrmOpt::ParSetupSSTab_Click(qint16)
     ParSetApplyCmd->setEnabled((page >= 2 && page <= 5) || (page == 1 && st.SMSelectedFrame));
 
     if (page >= 1 && page <= 5) {
-        // One page at a time: Ok, Cancel and Close open the other tabs again.
+        // One page at a time: Ok, Cancel and Close open the other tabs again. Only the tabs
+        // are locked, not the pages behind them.
         for (int i = 0; i < ParSetupSSTab->count(); ++i) {
             if (i != page)
-                ParSetupSSTab->setTabEnabled(i, false);
+                ParSetupSSTab->tabBar()->setTabEnabled(i, false);
         }
         switch (page) {
         case 1:

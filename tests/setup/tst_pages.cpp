@@ -76,6 +76,9 @@ class TstPages : public SetupFixture {
         QVERIFY(!w.SLAdvFctImgC->isEnabled());
         QCOMPARE(ui->connectEnabled.constLast(), false);
         QCOMPARE(ui->driveControlEnabled.constLast(), false);
+        // The tabs are locked, the motor page is not.
+        QVERIFY(w.SMMListCmbL->isEnabled());
+        QVERIFY(w.SMNewMotorCmd->isEnabled());
     }
 
 private slots:
@@ -136,6 +139,7 @@ private slots:
 
         QCOMPARE(shown.ParSetApplyCmd->isEnabled(), okEnabled);
         QCOMPARE(enabledTabs(shown.ParSetupSSTab), tabs);
+        QVERIFY(shown.ParSetupSSTab->widget(page)->isEnabled());
         QCOMPARE(shown.ParSetCancelCmd->text(), caption);
         QCOMPARE(!shown.ParSetCancelCmd->isHidden(), cancelShown);
         QCOMPARE(!shown.ParSetCloseCmd->isHidden(), closeShown);
