@@ -137,7 +137,7 @@ int main(int argc, char **argv)
     const QCommandLineOption familyOpt(QStringLiteral("family"), QStringLiteral("Drive family profile."), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption profileOpt(QStringLiteral("profile"),
                                         QStringLiteral("Drive type profile, one of: %1 (overrides --family).")
-                                            .arg(DriveProfile::driveTypeNames().join(QStringLiteral(", "))),
+                                            .arg((DriveProfile::driveTypeNames() + DriveProfile::moreProfileNames()).join(QStringLiteral(", "))),
                                         QStringLiteral("NAME"));
     const QCommandLineOption throttleOpt(QStringLiteral("throttle"), QStringLiteral("Time output at 10 bits per character."));
     const QCommandLineOption logOpt(QStringLiteral("log"), QStringLiteral("Append every byte received to FILE."), QStringLiteral("FILE"));
@@ -173,7 +173,7 @@ int main(int argc, char **argv)
         profile = DriveProfile::named(parser.value(profileOpt));
         if (!profile) {
             std::fprintf(stderr, "drivesim: no profile %s (known: %s)\n", qPrintable(parser.value(profileOpt)),
-                         qPrintable(DriveProfile::driveTypeNames().join(QStringLiteral(", "))));
+                         qPrintable((DriveProfile::driveTypeNames() + DriveProfile::moreProfileNames()).join(QStringLiteral(", "))));
             return 2;
         }
     } else {

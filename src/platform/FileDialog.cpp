@@ -22,6 +22,8 @@ QString answer(const FileDialogRequest &r)
 // The checks and prompts the request asks for. True when the path is taken.
 bool accepted(const FileDialogRequest &r, const QString &path)
 {
+    if (r.mode == FileDialogMode::Folder)
+        return true;
     const QFileInfo info(path);
     const QString name = QDir::toNativeSeparators(path);
     auto refuse = [&](const QString &text) {

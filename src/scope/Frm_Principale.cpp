@@ -90,6 +90,9 @@ Frm_Principale::Frm_Principale()
     connect(Cmd_SampleMenu, &QPushButton::clicked, this, [this] { Cmd_SampleMenu_Click(); });
     connect(Cmd_TrigModeSelection, &QPushButton::clicked, this, [this] { Cmd_TrigModeSelection_Click(); });
     connect(Cmd_Help, &QPushButton::clicked, this, [this] { Cmd_Help_Click(); });
+    connect(Cmd_SaveMenu, &QPushButton::clicked, this, [this] { Cmd_SaveMenu_Click(); });
+    connect(Cmd_LoadMenu, &QPushButton::clicked, this, [this] { Cmd_LoadMenu_Click(); });
+    connect(Cmd_CopyMenu, &QPushButton::clicked, this, [this] { Cmd_CopyMenu_Click(); });
     connect(Cmd_Trigger, &QPushButton::clicked, this, [this] { Cmd_Trigger_Click(); });
     connect(Cmd_Transfer, &QPushButton::clicked, this, [this] { Cmd_Transfer_Click(); });
     connect(Chk_TrigOnOff, &QCheckBox::toggled, this, [this] { Chk_TrigOnOff_Click(); });
@@ -100,6 +103,7 @@ Frm_Principale::Frm_Principale()
         connect(displays_[size_t(n)], &QCheckBox::toggled, this, [this, n] { Chk_Ch_Click(n); });
         connect(rangeBars_[size_t(n)], &QScrollBar::valueChanged, this, [this, n] { Vsb_RangeCh_Change(n); });
     }
+    setUpDisplay();
 }
 
 // ---- life cycle -----------------------------------------------------------------------------
@@ -293,21 +297,5 @@ void Frm_Principale::showLamp(bool armed)
     if (!armed)
         Pic_LedVerte->repaint();
 }
-
-// ---- drawing: filled by the screens' own work ----------------------------------------------------
-
-void Frm_Principale::AfficheCourbes() {}
-void Frm_Principale::GestionDepassementEch() {}
-void Frm_Principale::DrawScreenBackground() {}
-void Frm_Principale::EcranOff() {}
-void Frm_Principale::EcranGrid() {}
-void Frm_Principale::EcranAxes() {}
-void Frm_Principale::EcranFrame() {}
-void Frm_Principale::Chk_T1_Click() {}
-void Frm_Principale::Chk_T2_Click() {}
-void Frm_Principale::Chk_V1_Click() {}
-void Frm_Principale::Chk_V2_Click() {}
-void Frm_Principale::Chk_Ch_Click(int) {}
-void Frm_Principale::Vsb_RangeCh_Change(int) {}
 
 } // namespace quorra

@@ -10,7 +10,8 @@
 // all pages from the drive (RefreshParamInfo). The behaviour is split over a few files by
 // function: _Load (loading and layout), _Refresh (refresh), _Gains (the gain rows), _Motor
 // (the motor list, showing a motor), _MotorPage (clearing, locking and laying out the motor
-// page, new motor), _Limits (the current-range lists).
+// page, new motor), _Limits (the current-range lists), _CurrentLimit, _SpeedLimit and
+// _EncoderOutput (the limit pages' checks and sends).
 #include "platform/ui/QuorraForm.h"
 #include "motors/MotorRecord.h"
 #include "motors/UserMotorRecord.h"
@@ -65,8 +66,10 @@ public:
         std::array<double, 10> GainSliderLastValues{};  // remembered position of each gain slider
         bool ControllerClickRefresh = true;  // a controller-type click refreshes the servo loop page
         bool RangeComboBusy = false;
+        qint16 MinOutputResolution = 0;      // encoder output bounds
         qint16 MaxOutputResolution = 0;
         qint16 MaxZeroPulseShift = 0;
+        qint16 MaxZeroPulseWidth = 0;
         // ---- values the window publishes ----
         QString DriveModelName;              // the model-name prefix of the drive
         float KZ1Factor = 19.0f, KZ2Factor = 19.0f, KY1Factor = 36.0f, KY2Factor = 36.0f;
@@ -205,9 +208,18 @@ public:
     bool CheckTemperatureThresholds();
 
     // ---- user motors (entry and file) ----
+    // The identification fields of a new or modified user motor and the T° sensor choice
+    // (first failure: one box, focus on the field); with alsoMotorPage also the frame.
     bool ValidateNewMotorFields(bool &alsoMotorPage);
+    // False (after its box) when the identifier, or the maker and model, typed is in
+    // "UserMotor.dat" already; isNew false passes over the motor list's selected record.
+    bool CheckUserMotorUnique(bool &isNew);
+    // Every field of the record from the window's fields and the drive's words.
     void BuildUserMotorRecord(UserMotorRecord &record);
+    // Appends the motor typed to "UserMotor.dat", lists it and makes it the drive's motor.
     bool AddUserMotor();
+    // The motor page's "Advanced Functions" list, on the entry picked (by its key).
+    void SMAdvFctImgC_Click(int index);
 
     // ---- Ok ----
     void ParSetApplyCmd_Click();
@@ -218,6 +230,12 @@ public:
     // ---- current limit page: the drive range ----
     void CLimURatdCmb_Click();
     void CLimIMaxCmb_Click();
+    // ---- current limit, speed limit and encoder output pages: check and send ----
+    // Puts the current limit page back to an unknown rating and shows the drive's present
+    // limits in percent (called during a rating change).
+    void ShowCurrentLimitLabels();
+    // Each checks its page and sends it; true when every value was accepted and sent (the
+    // encoder output: and its programming succeeded).
     bool ApplyCurrentLimits();
     bool ApplySpeedLimits();
     bool ApplyEncoderOutput();
@@ -280,6 +298,27 @@ private:
     void layoutFeedbackSensor(qint16 sensorCode, bool lowResolutionCaptions);
     // Disables every tab of ParSetupSSTab and keeps the page shown.
     void disableAllTabs();
+
+    // Pages (_Pages): selecting a page runs the page change also when it is shown already.
+    void showPage(int page);
+    void enableAllTabs();
+    bool controllerParametersShown() const;
+    bool coggingShown() const;
+    void summaryButtonClicked(qint32 pageMask, int page);
+    void connectPageHandlers();
+    void cancelWithoutDrive();
+    void removeReturnEntry();
+    // The motor page's advanced functions (_AdvFunctions).
+    void connectAdvancedFunctionHandlers();
+    void hideMotorView();
+    void openCalculationView(quint8 item, QWidget *frame, const QString &text, QWidget *focus);
+    void runAutophasing();
+    bool autophasingGainsAndFeedbackSent();
+    void advancedAddNewMotor();
+    // The record's sensor part and current-loop factors (_NewMotor).
+    void buildSensorPart(UserMotorRecord &record);
+    void buildEncoderPart(UserMotorRecord &record);
+    void buildFamily2Factors(UserMotorRecord &record);
 
     // Handlers connected in the constructor.
     void connectHandlers();

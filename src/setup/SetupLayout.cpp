@@ -2,6 +2,7 @@
 
 #include "link/DriveState.h"
 #include "link/FirmwareVersions.h"
+#include "platform/Numbers.h"
 
 namespace quorra {
 
@@ -124,6 +125,25 @@ EncoderOutputRows encoderOutputRowsOf(const DriveState &s)
         break;
     }
     return r;
+}
+
+qint16 tableOutputResolutionOf(const DriveState &s)
+{
+    const qint16 vl = s.ParamVL;
+    if (vl <= 874 && (s.ParamVE & 0xFF0) >= Firmware::kHighOutputResolution)   // about 1600 rpm
+        return 16384;
+    if (vl <= 1748)   // about 3200 rpm
+        return 8192;
+    if (vl <= 3496)   // about 6401 rpm
+        return 4096;
+    if (vl <= 6991)   // about 12801 rpm
+        return 2048;
+    return 1024;
+}
+
+qint32 maxZeroPulseWidthOf(qint32 zeroPulses)
+{
+    return zeroPulses == 0 ? 0 : qint32(roundHalfEven(32768.0 / zeroPulses) - 1);
 }
 
 bool hasSpeedFollowingError(const DriveState &s)

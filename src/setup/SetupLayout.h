@@ -65,6 +65,13 @@ struct EncoderOutputRows {
 };
 EncoderOutputRows encoderOutputRowsOf(const DriveState &s);
 
+// The highest output resolution of a newer family-2 drive, by its speed limit "VL" (the
+// lower the maximum speed, the more pulses) and its firmware; the lowest is 512.
+inline constexpr qint16 kMinTableOutputResolution = 512;
+qint16 tableOutputResolutionOf(const DriveState &s);
+// The widest zero pulse for n zero pulses a revolution: 32768 / n, rounded, minus 1.
+qint32 maxZeroPulseWidthOf(qint32 zeroPulses);
+
 // ---- speed limit page ----------------------------------------------------------------
 
 // The speed following-error row exists on this drive ("VT").

@@ -206,9 +206,16 @@ private slots:
                                       << QStringList{} << 5 << all;
         QTest::newRow("tab 0") << "JN1-a" << 0 << 0 << 0 << Texts{} << QStringList{} << QStringList{} << QStringList{}
                                << 0 << all;
-        // The page operations that are not built yet refuse: nothing sent, the window stays.
-        QTest::newRow("tab 2, refused limits") << "JN1-a" << 2 << 0 << 0 << Texts{} << QStringList{} << QStringList{}
-                                               << QStringList{} << 2 << only(2);
+        // A refused maximum: the I²t mode and the rated current go, the window stays.
+        QTest::newRow("tab 2, refused limits")
+            << "JN1-a" << 2 << 0 << 0 << Texts{{"CLimMaxCTxt", "19"}, {"CLimRatdCTxt", "20"}} << QStringList{}
+            << QStringList{"IP1", "IN1999"}
+            << QStringList{"Velastro  -  Current Limitation|Maximum current is out of the valid maximum current "
+                           "range (20-100%)."}
+            << 2 << only(2);
+        QTest::newRow("tab 2, accepted limits")
+            << "JN1-a" << 2 << 0 << 0 << Texts{{"CLimMaxCTxt", "100"}, {"CLimRatdCTxt", "20"}} << QStringList{}
+            << QStringList{"IP1", "IM7FFF", "IN1999"} << QStringList{} << 0 << all;
     }
 
     void okAppliesTheTabShown()
