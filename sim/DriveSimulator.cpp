@@ -1,5 +1,6 @@
 #include "DriveSimulator.h"
 #include "MotionCommands.h"
+#include "MotorCommands.h"
 #include "SendSupport.h"
 #include "SequenceStore.h"
 
@@ -25,6 +26,7 @@ DriveSimulator::DriveSimulator(const DriveProfile &profile)
     installSequenceStore(*this);
     installServoLoopCommands(*this);
     scope_.install(*this);
+    installMotorCommands(*this);
 }
 
 // ---------------------------------------------------------------------------------------

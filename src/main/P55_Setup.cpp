@@ -106,6 +106,7 @@ void P55::closePositionerPanel() { PcCtrlPositionner::unload(); }
 
 void P55::setDriveControlFramesEnabled(bool on)
 {
+    driveControlFramesEnabled_ = on;
     if (PcCtrlVarSpeed *panel = PcCtrlVarSpeed::ifLoaded())
         panel->DrvCtrlFrm->setEnabled(on);
     if (PcCtrlPositionner *panel = PcCtrlPositionner::ifLoaded())

@@ -208,9 +208,18 @@ public:
     bool CheckTemperatureThresholds();
 
     // ---- user motors (entry and file) ----
+    // The identification fields of a new or modified user motor and the T° sensor choice
+    // (first failure: one box, focus on the field); with alsoMotorPage also the frame.
     bool ValidateNewMotorFields(bool &alsoMotorPage);
+    // False (after its box) when the identifier, or the maker and model, typed is in
+    // "UserMotor.dat" already; isNew false passes over the motor list's selected record.
+    bool CheckUserMotorUnique(bool &isNew);
+    // Every field of the record from the window's fields and the drive's words.
     void BuildUserMotorRecord(UserMotorRecord &record);
+    // Appends the motor typed to "UserMotor.dat", lists it and makes it the drive's motor.
     bool AddUserMotor();
+    // The motor page's "Advanced Functions" list, on the entry picked (by its key).
+    void SMAdvFctImgC_Click(int index);
 
     // ---- Ok ----
     void ParSetApplyCmd_Click();
@@ -290,6 +299,27 @@ private:
     void layoutFeedbackSensor(qint16 sensorCode, bool lowResolutionCaptions);
     // Disables every tab of ParSetupSSTab and keeps the page shown.
     void disableAllTabs();
+
+    // Pages (_Pages): selecting a page runs the page change also when it is shown already.
+    void showPage(int page);
+    void enableAllTabs();
+    bool controllerParametersShown() const;
+    bool coggingShown() const;
+    void summaryButtonClicked(qint32 pageMask, int page);
+    void connectPageHandlers();
+    void cancelWithoutDrive();
+    void removeReturnEntry();
+    // The motor page's advanced functions (_AdvFunctions).
+    void connectAdvancedFunctionHandlers();
+    void hideMotorView();
+    void openCalculationView(quint8 item, QWidget *frame, const QString &text, QWidget *focus);
+    void runAutophasing();
+    bool autophasingGainsAndFeedbackSent();
+    void advancedAddNewMotor();
+    // The record's sensor part and current-loop factors (_NewMotor).
+    void buildSensorPart(UserMotorRecord &record);
+    void buildEncoderPart(UserMotorRecord &record);
+    void buildFamily2Factors(UserMotorRecord &record);
 
     // Handlers connected in the constructor.
     void connectHandlers();

@@ -305,6 +305,30 @@ private slots:
         QVERIFY(w.mnuSetupConnect->isEnabled());
     }
 
+    // A panel that opens while the wizard holds the drive opens with its drive control
+    // locked; closing the setup window gives the drive control back.
+    void panelOpenedDuringTheWizardKeepsItsDriveControlLocked()
+    {
+        P55 &w = startWith(profile(QStringLiteral("JN1-a")), {{"MS", 0x40}});
+        sim->setEnableInput(true);
+        ParSetupFrmOpt &setup = openSetup();
+        setup.StartWzrdcmd->click();
+        QVERIFY(setup.state().WizardActivated);
+        PcCtrlVarSpeed &speed = PcCtrlVarSpeed::instance();
+        PcCtrlPositionner &positioner = PcCtrlPositionner::instance();
+        QVERIFY(!speed.DrvCtrlFrm->isEnabled());
+        QVERIFY(!positioner.PosPCControl->isEnabled());
+        QVERIFY(!w.mnuSetupConnect->isEnabled());
+
+        ParSetupFrmOpt::unload();
+        QVERIFY(speed.DrvCtrlFrm->isEnabled());
+        QVERIFY(positioner.PosPCControl->isEnabled());
+        QVERIFY(w.mnuSetupConnect->isEnabled());
+        PcCtrlVarSpeed::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(PcCtrlVarSpeed::instance().DrvCtrlFrm->isEnabled());
+    }
+
     void motorResetOnTheDriveRemovesTheEepromMark()
     {
         P55 &w = startWith(profile(QStringLiteral("JN1-a")), {{"ID", 0x4005}});
