@@ -261,6 +261,9 @@ void ParSetupFrmOpt::disableAllTabs()
     }
     if (shown >= 0)
         ParSetupSSTab->setTabEnabled(shown, false);
+    // A disabled tab disables its page too; the page shown stays usable.
+    if (QWidget *page = ParSetupSSTab->currentWidget())
+        page->setEnabled(true);
 }
 
 void ParSetupFrmOpt::SMNewMotorCmd_Click()

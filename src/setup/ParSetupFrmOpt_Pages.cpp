@@ -59,6 +59,10 @@ void ParSetupFrmOpt::ParSetupSSTab_Click(qint16)
     const State &st = state();
     const DriveState &s = drive();
     const int page = ParSetupSSTab->currentIndex();
+    // The wizard shows pages whose tabs it keeps disabled; a disabled tab disables its page
+    // too, and the page shown stays usable.
+    if (QWidget *shown = ParSetupSSTab->currentWidget())
+        shown->setEnabled(true);
 
     ParSetApplyCmd->setEnabled((page >= 2 && page <= 5) || (page == 1 && st.SMSelectedFrame));
 
