@@ -83,7 +83,6 @@ protected:
         boxes->clear();
         boxes->answers = answers;
         next(w);
-        qWarning() << "DEBUG" << where(w) << boxes->texts() << sim->procedures().started();
         return boxes->texts();
     }
 
