@@ -197,7 +197,10 @@ private slots:
         fillCurrentLoop(w);
         QCOMPARE(press(w), QStringList{});
         QCOMPARE(where(w), QStringLiteral("page 2 step 2"));
-        QCOMPARE(press(w, {MsgOk, MsgOk, MsgOk}), (QStringList{kRunAutophasing, kSafety, kSuccess}));
+        // Without an auto-phasing the motor parameters are the user's to type.
+        QCOMPARE(press(w, {MsgCancel, MsgIgnore}), (QStringList{kRunAutophasing, kContinueSetup}));
+        QCOMPARE(where(w), QStringLiteral("page 1 step 6"));
+        QVERIFY(w.MParamFrm->isEnabled());
 
         // A bad pole-pair count: Retry leaves the step for the user to correct.
         w.MParamGPoleTxt->setText(QStringLiteral("0"));
@@ -212,7 +215,7 @@ private slots:
         checkFreeMode(w);
         QVERIFY(sim->commands().contains(QStringLiteral("VL")));
         QCOMPARE(keysOf(w.SMAdvFctImgC).indexOf(QStringLiteral("AddNewMotor")), 0);
-        QCOMPARE(procedures(), QStringList{"AP"});
+        QCOMPARE(procedures(), QStringList{});
     }
 
     void userMotorAddedWithoutADrive()

@@ -455,6 +455,8 @@ private slots:
         QVERIFY(!w.CFLeadFrm->isHidden());
     }
 
+    // The drive runs: the motor parameters are refused with their own box, then the
+    // question. (The wizard keeps the frame disabled, so the drive's state is what refuses.)
     void motorParametersRefused_data()
     {
         QTest::addColumn<int>("answer");
@@ -471,32 +473,19 @@ private slots:
         ParSetupFrmOpt &w = atCurrentLimitByHand(QStringLiteral("WY1-a"));
         press(w, {MsgOk, MsgOk, MsgOk});
         QCOMPARE(where(w), QStringLiteral("page 1 step 6"));
-        w.MParamGPoleTxt->setText(QStringLiteral("0"));
-        const QStringList shown = press(w, {MsgOk, answer});
-        QCOMPARE(shown.size(), 2);
-        QCOMPARE(shown[1], kContinueMotorSetup);
+        sim->setValue(QStringLiteral("SS"), sim->value(QStringLiteral("SS")) | 0x80);
+        sim->setValue(QStringLiteral("VM"), 1000);
+        QCOMPARE(press(w, {MsgOk, answer}), (QStringList{"Drive must first be stopped.", kContinueMotorSetup}));
         QCOMPARE(boxes->boxes[1].title, QStringLiteral("Velastro  -  Motor Setup Procedure"));
         QCOMPARE(boxes->boxes[1].buttons, MsgButtons::AbortRetryIgnore);
         QCOMPARE(boxes->boxes[1].icon, MsgIcon::Exclamation);
-        QVERIFY(!writes().contains(QStringLiteral("NP0")));
+        QVERIFY(!writes().contains(QStringLiteral("NP4")));
         QVERIFY(!w.MotorListFrm[0]->isHidden());
         if (at.isEmpty())
             checkFreeMode(w);
         else
             QCOMPARE(where(w), at);
         QCOMPARE(keysOf(w.SMAdvFctImgC).contains(QStringLiteral("AddNewMotor")), answer == MsgIgnore);
-    }
-
-    // A running drive refuses the motor parameters with its own box, then the question.
-    void motorParametersOnARunningDrive()
-    {
-        ParSetupFrmOpt &w = atCurrentLimitByHand(QStringLiteral("WY1-a"));
-        press(w, {MsgOk, MsgOk, MsgOk});
-        sim->setValue(QStringLiteral("SS"), sim->value(QStringLiteral("SS")) | 0x80);
-        sim->setValue(QStringLiteral("VM"), 1000);
-        const QStringList shown = press(w, {MsgOk, MsgRetry});
-        QCOMPARE(shown, (QStringList{"Drive must first be stopped.", kContinueMotorSetup}));
-        QCOMPARE(where(w), QStringLiteral("page 1 step 6"));
     }
 
     // ---- the end of the motor part -------------------------------------------------------
