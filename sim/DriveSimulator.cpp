@@ -25,8 +25,8 @@ DriveSimulator::DriveSimulator(const DriveProfile &profile)
     installSendSupport(*this);
     installSequenceStore(*this);
     installServoLoopCommands(*this);
-    scope_.install(*this);
     installMotorCommands(*this);
+    scope_.install(*this);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "setup/SetupUi.h"
 
 #include <QComboBox>
+#include <QTabBar>
 
 namespace quorra {
 
@@ -59,18 +60,15 @@ void ParSetupFrmOpt::ParSetupSSTab_Click(qint16)
     const State &st = state();
     const DriveState &s = drive();
     const int page = ParSetupSSTab->currentIndex();
-    // The wizard shows pages whose tabs it keeps disabled; a disabled tab disables its page
-    // too, and the page shown stays usable.
-    if (QWidget *shown = ParSetupSSTab->currentWidget())
-        shown->setEnabled(true);
 
     ParSetApplyCmd->setEnabled((page >= 2 && page <= 5) || (page == 1 && st.SMSelectedFrame));
 
     if (page >= 1 && page <= 5) {
-        // One page at a time: Ok, Cancel and Close open the other tabs again.
+        // One page at a time: Ok, Cancel and Close open the other tabs again. Only the tabs
+        // are locked, not the pages behind them.
         for (int i = 0; i < ParSetupSSTab->count(); ++i) {
             if (i != page)
-                ParSetupSSTab->setTabEnabled(i, false);
+                ParSetupSSTab->tabBar()->setTabEnabled(i, false);
         }
         switch (page) {
         case 1:

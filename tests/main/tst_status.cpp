@@ -99,11 +99,9 @@ private slots:
         ParSetupFrmOpt &setup = ParSetupFrmOpt::instance();
         setup.show();
         P55::instance().Timer1->stop();
-        // The frames of every page are looked at: the other pages' tabs, which the page
-        // change disables, are enabled again.
-        setup.ParSetupSSTab->setCurrentIndex(tab);
         for (int i = 0; i < setup.ParSetupSSTab->count(); ++i)
             setup.ParSetupSSTab->setTabEnabled(i, true);
+        setup.ParSetupSSTab->setCurrentIndex(tab);
         setup.SMSelectedItem = quint8(selectedItem);
         setup.WizardActivated = false;
         setup.NewMotorActivated = false;

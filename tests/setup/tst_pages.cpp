@@ -76,6 +76,9 @@ class TstPages : public SetupFixture {
         QVERIFY(!w.SLAdvFctImgC->isEnabled());
         QCOMPARE(ui->connectEnabled.constLast(), false);
         QCOMPARE(ui->driveControlEnabled.constLast(), false);
+        // The tabs are locked, the motor page is not.
+        QVERIFY(w.SMMListCmbL->isEnabled());
+        QVERIFY(w.SMNewMotorCmd->isEnabled());
     }
 
 private slots:
@@ -136,6 +139,7 @@ private slots:
 
         QCOMPARE(shown.ParSetApplyCmd->isEnabled(), okEnabled);
         QCOMPARE(enabledTabs(shown.ParSetupSSTab), tabs);
+        QVERIFY(shown.ParSetupSSTab->widget(page)->isEnabled());
         QCOMPARE(shown.ParSetCancelCmd->text(), caption);
         QCOMPARE(!shown.ParSetCancelCmd->isHidden(), cancelShown);
         QCOMPARE(!shown.ParSetCloseCmd->isHidden(), closeShown);
@@ -228,6 +232,24 @@ private slots:
         QVERIFY(reads.size() >= all.size());
         QCOMPARE(reads.mid(reads.size() - all.size()), all);
         QVERIFY(!w.isUnloading());
+    }
+
+    // Cancel closes a calculation view together with its "Back to advanced functions" entry.
+    void cancelClosesACalculationViewAndItsReturnEntry()
+    {
+        useDrive("JN1-a");
+        ParSetupFrmOpt &w = open();
+        const QStringList keys = keysOf(w.SMAdvFctImgC);
+        w.GISMMSelectCmd->click();
+        chooseMotorView(w, "CFLeadC");
+        QCOMPARE(keysOf(w.SMAdvFctImgC).first(), QStringLiteral("Return"));
+        w.ParSetCancelCmd->click();
+        QCOMPARE(keysOf(w.SMAdvFctImgC), keys);
+        QCOMPARE(w.SMAdvFctImgC->currentIndex(), -1);
+        QVERIFY(w.CFLeadFrm->isHidden());
+        QVERIFY(!w.MParamFrm->isHidden());
+        QCOMPARE(w.state().SMSelectedItem, quint8(3));
+        QCOMPARE(w.ParSetupSSTab->currentIndex(), 0);
     }
 
     // On the controller parameters Cancel reads "Refresh" and only reads the drive again.
