@@ -104,6 +104,7 @@ P55::P55() : ui_(new Ui::P55)
 
     setLinkUi(this);
     setSetupUi(this);
+    setApplicationUi(this);
     QuorraForm::setFormHost(this);
 }
 
@@ -114,6 +115,7 @@ P55::~P55()
     QuorraForm::setFormHost(nullptr);
     setLinkUi(nullptr);
     setSetupUi(nullptr);
+    setApplicationUi(nullptr);
     Timer1->stop();
     if (MSComm)
         MSComm->onComm = nullptr;

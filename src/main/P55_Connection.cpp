@@ -17,7 +17,7 @@
 #include "main/ParSetupFrmOpt.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "main/PositionerApplication.h"
+#include "application/PositionerApplication.h"
 #include "main/TerminalFrame.h"
 #include "platform/Clock.h"
 #include "platform/CommPort.h"

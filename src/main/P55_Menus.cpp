@@ -12,7 +12,7 @@
 #include "main/ParSetupFrmOpt.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "main/PositionerApplication.h"
+#include "application/PositionerApplication.h"
 #include "main/TerminalFrame.h"
 #include "main/frmAbout.h"
 #include "platform/MessageBox.h"

@@ -347,6 +347,12 @@ void PcCtrlPositionner::PosPcCtrlCloseCmd_Click()
     unload();
 }
 
+void PcCtrlPositionner::setPositionCaptions(const QString &position, const QString &reference)
+{
+    MvtPosLab->setText(position);
+    MvtRefLab->setText(reference);
+}
+
 } // namespace quorra
 
 namespace quorra {

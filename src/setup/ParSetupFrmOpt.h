@@ -282,7 +282,6 @@ private:
     void layoutCoggingFrame();
     void layoutAutoTuningFrame();
     void layoutGainRows();
-    void centreOnScreen();
 
     // Refresh, by page (_Refresh).
     void refreshServoMotor();

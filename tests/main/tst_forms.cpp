@@ -18,7 +18,7 @@
 #include "main/ParSetupFrmOpt.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "main/PositionerApplication.h"
+#include "application/PositionerApplication.h"
 #include "main/ProgramEnd.h"
 #include "sequences/SeqSetupFrame.h"
 #include "main/TerminalFrame.h"
@@ -134,6 +134,9 @@ private slots:
         dataDir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dataDir_->isValid());
         drive().DataFolder = dataDir_->path() + QLatin1Char('/');
+        // The positioner window's refresh checks its scaling fields: decimals of 0 would
+        // end it with a message.
+        drive().ParamDY = 3;
         boxes_ = std::make_unique<MsgBoxRecorder>();
         programEnds_ = 0;
     }

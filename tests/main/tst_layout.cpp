@@ -6,6 +6,7 @@
 //
 // A window joins with one row of kForms: its name, how the user opens it, and the situations
 // it has.
+#include "application/PositionerApplication.h"
 #include "files/ParameterFile.h"
 #include "link/DriveConnection.h"
 #include "link/DriveState.h"
@@ -18,7 +19,6 @@
 #include "main/ParSetupFrmOpt.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "main/PositionerApplication.h"
 #include "main/TerminalFrame.h"
 #include "main/frmAbout.h"
 #include "main/frmImport.h"
@@ -62,7 +62,13 @@ enum Situation : unsigned {
     Offline = 8,
     NoDrive = 16,
     Family2Application = 32,
+    // Positioner drives of each family, and the family-2 positioner with DeviceNet.
+    Positioner0 = 64,
+    Positioner1 = 128,
+    Positioner2 = 256,
+    Positioner2DeviceNet = 512,
 };
+constexpr unsigned kPositioners = Positioner0 | Positioner1 | Positioner2 | Positioner2DeviceNet;
 constexpr unsigned kConnected = Family0 | Family1 | Family2 | Family2Application | Offline;
 constexpr unsigned kAll = kConnected | NoDrive;
 constexpr unsigned kOnLine = Family0 | Family1 | Family2 | Family2Application;
@@ -75,6 +81,10 @@ const char *situationName(unsigned s)
     case Family2: return "family 2";
     case Family2Application: return "family 2 application drive";
     case Offline: return "offline";
+    case Positioner0: return "family 0 positioner";
+    case Positioner1: return "family 1 positioner";
+    case Positioner2: return "family 2 Profibus positioner";
+    case Positioner2DeviceNet: return "family 2 DeviceNet positioner";
     default: return "no drive";
     }
 }
@@ -173,7 +183,7 @@ const QList<FormRow> &forms()
         {"Frm_Copy", kAll, shown<Frm_Copy>},
         {"Frm_Cursor", kAll, shown<Frm_Cursor>},
         {"ApplicationSetup", kConnected, shown<ApplicationSetup>},
-        {"PositionerApplication", kConnected, shown<PositionerApplication>},
+        {"PositionerApplication", kPositioners, shown<PositionerApplication>},
         {"SeqSetupFrame", kAll, shown<SeqSetupFrame>},
         {"SeqSetupFrame with a home move", NoDrive,
          sequenceShown({"Home", "-2147483.648", "3000", "100", "200", "16000", "T10.T10.", "+YNNY", "127", "", "", "",
@@ -223,6 +233,17 @@ class TstLayout : public QObject, public quorra::test::MainWindowFixture {
         case Family2Application:
             sim->setProfile(*DriveProfile::named(QStringLiteral("WY1-k")));
             return startConnected(Poll::Held);
+        case Positioner0:
+        case Positioner1:
+        case Positioner2:
+        case Positioner2DeviceNet: {
+            const char *kind = situation == Positioner0   ? "JN1-m"
+                               : situation == Positioner1 ? "JN2-p"
+                               : situation == Positioner2 ? "WY1-pm"
+                                                          : "WY1-dn";
+            sim->setProfile(*DriveProfile::named(QLatin1String(kind)));
+            return startConnected(Poll::Held);
+        }
         default:
             break;
         }
@@ -310,7 +331,8 @@ private slots:
         QTest::addColumn<int>("form");
         QTest::addColumn<unsigned>("situation");
         for (int f = 0; f < forms().size(); ++f) {
-            for (unsigned s : {Family0, Family1, Family2, Family2Application, Offline, NoDrive}) {
+            for (unsigned s : {Family0, Family1, Family2, Family2Application, Offline, NoDrive, Positioner0, Positioner1,
+                               Positioner2, Positioner2DeviceNet}) {
                 if (forms()[f].situations & s)
                     QTest::addRow("%s, %s", forms()[f].name, situationName(s)) << f << s;
             }
