@@ -480,6 +480,8 @@ private slots:
         QCOMPARE(boxes->boxes[1].buttons, MsgButtons::AbortRetryIgnore);
         QCOMPARE(boxes->boxes[1].icon, MsgIcon::Exclamation);
         QVERIFY(!writes().contains(QStringLiteral("NP4")));
+        // The motor page is read back after the step, whichever way it ended.
+        QVERIFY(readsOf(sim->commands()).contains(QStringLiteral("NP")));
         QVERIFY(!w.MotorListFrm[0]->isHidden());
         if (at.isEmpty())
             checkFreeMode(w);
