@@ -222,6 +222,8 @@ private slots:
                                                  << QStringList{kOrderCtn} << false;
         QTest::newRow("error above 4.8") << "CTP" << "5" << "2" << QStringList{"TM2,63FF"} << QStringList{kBadError}
                                          << false;
+        // An older family-2 drive has no thresholds: none is tested or sent.
+        QTest::newRow("older drive") << "CTP older" << "5" << "3" << QStringList{} << QStringList{} << true;
     }
 
     void temperatureSensorAndCurrentLoop()
@@ -232,7 +234,9 @@ private slots:
         QFETCH(QStringList, sent);
         QFETCH(QStringList, shown);
         QFETCH(bool, advances);
-        ParSetupFrmOpt &w = describeByHand(QStringLiteral("WY1-a"));
+        const bool older = sensor.endsWith(QLatin1String(" older"));
+        ParSetupFrmOpt &w = describeByHand(older ? QStringLiteral("WY1-a-old") : QStringLiteral("WY1-a"));
+        QCOMPARE(w.SMErrTxt->isEnabled(), !older);
         fillCurrentLoop(w, error, warning, sensor != QLatin1String("CTN"));
         if (sensor.isEmpty())
             uncheckBoth(w.SMCTNBtn, w.SMCTPBtn);
