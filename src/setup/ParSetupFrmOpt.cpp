@@ -158,8 +158,6 @@ void ParSetupFrmOpt::LeaveWizardMode()
     }
 }
 
-void ParSetupFrmOpt::ParSetNextCmd_Click() { Handler guard(this); }
-
 // ---- lists ------------------------------------------------------------------------------
 
 QString ParSetupFrmOpt::listKey(const QComboBox *list, int index)

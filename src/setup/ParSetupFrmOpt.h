@@ -156,6 +156,8 @@ public:
     void ParSetCancelCmd_Click();
     void ParSetCloseCmd_Click();
     void ParSetupSSTab_Click(qint16 previousTab);
+    // The common end of the motor steps of the wizard and of a new-motor entry.
+    void EndMotorSetup();
 
     // ---- motor list and motor page ----
     void LoadCatalogueMotor();
@@ -188,6 +190,8 @@ public:
     bool CLoopCalculate();
     void CLoopCalcCmd_Click();
     void CFLeadCalcCmd_Click();
+    // The calculation of "Calculate": false (after its box) when an input is not valid.
+    bool calculatePhaseLead();
     // The phase-lead frame: checks its five fields into rNpoles ... rVitMaxMot; computes
     // rAvPhase; CPLead_Init computes it and ParamAF from the motor shown.
     bool ValidatePhaseLeadInputs();
@@ -319,6 +323,25 @@ private:
     void buildSensorPart(UserMotorRecord &record);
     void buildEncoderPart(UserMotorRecord &record);
     void buildFamily2Factors(UserMotorRecord &record);
+
+    // The steps of "Next >" (_Wizard).
+    void wizardMotorStep();
+    void wizardMotorList();
+    void wizardFamily2Feedback();
+    void wizardCurrentLoop();
+    void wizardCurrentLimitReached();
+    void wizardPhaseLead();
+    void wizardMotorParameters();
+    void wizardNewMotorIdentification();
+    void wizardCurrentLimit();
+    void wizardAutophasing();
+    bool autophasingDoneInWizard();
+    void wizardServoLoop();
+    void userMotorEntryNext();
+    void showTemperatureSensorFrame();
+    // The feedback frame's resolution and zero-mark pitch: checked, then sent with the
+    // resolution under resolutionMnemonic; false (after its box) when one is not valid.
+    bool wizardFeedbackFields(qint32 lowest, const char *resolutionMnemonic);
 
     // Handlers connected in the constructor.
     void connectHandlers();
