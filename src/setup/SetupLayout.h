@@ -32,6 +32,11 @@ enum class MotorSensor { Resolver, SinCosTracks, Encoder };
 // The sensor of a newer family-2 drive: "FB" 0 with "MT" 0 a resolver, "FB" 0 with "MT" 1
 // SinCos tracks, anything else an encoder.
 MotorSensor newerFamily2SensorOf(qint32 paramFB, qint32 paramMT);
+// The motor sensor of any drive: an encoder on family 1, a resolver on the other older
+// drives, by "FB" and "MT" on a newer family-2 drive.
+MotorSensor motorSensorOf(const DriveState &s);
+// The status window's feedback caption (Lbl_Feedback) of a motor sensor.
+QString feedbackLabelOf(MotorSensor sensor);
 
 // The resolution caption of a newer family-2 encoder: the 16 or 64 pulse lower bound on
 // firmware that accepts it (by "CA" bit 4), else the 500 pulse bound.

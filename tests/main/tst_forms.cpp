@@ -448,7 +448,7 @@ private slots:
         QTest::newRow("import browse off") << "frmImport" << "Cmd_SelectFolder" << false << false;
         QTest::newRow("import start off") << "frmImport" << "Cmd_StartImportation" << false << false;
         QTest::newRow("import cancel on") << "frmImport" << "Cmd_Cancel" << false << true;
-        QTest::newRow("feedback OK off") << "Frm_Feedback" << "OKButton" << false << false;
+        QTest::newRow("feedback OK on") << "Frm_Feedback" << "OKButton" << false << true;
     }
 
     void designStates()
