@@ -96,67 +96,129 @@ bool DriveSimulator::lineMatches() const
         && parts[2].trimmed() == QLatin1String("8") && parts[3].trimmed() == QLatin1String("1");
 }
 
-void DriveSimulator::receive(const QByteArray &data, qint64 nowMs)
+double DriveSimulator::charUs() const
+{
+    return kBitsPerChar * 1e6 / double(std::max(baud_, 1));
+}
+
+void DriveSimulator::receiveUs(const QByteArray &data, qint64 nowUs)
 {
     received_ += data;
+    if (!throttle_) {
+        for (char c : data)
+            takeIn(c, nowUs);
+        return;
+    }
+    // Each character is fully in one character time after it began, and it begins no sooner
+    // than the one before it has crossed the line.
+    advanceInput(nowUs);
+    for (char c : data) {
+        const double begin = std::max(double(nowUs), inLineFreeUs_);
+        inLineFreeUs_ = begin + charUs();
+        input_.append(InByte{qint64(std::ceil(inLineFreeUs_ - 1e-6)), c});
+    }
+    advanceInput(nowUs);
+}
+
+void DriveSimulator::advanceInput(qint64 nowUs)
+{
+    int n = 0;
+    while (n < input_.size() && input_[n].atUs <= nowUs) {
+        const InByte in = input_[n++];
+        takeIn(in.byte, in.atUs);
+    }
+    input_.remove(0, n);
+}
+
+void DriveSimulator::takeIn(char c, qint64 atUs)
+{
     if (!lineMatches()) {
         // At another rate the drive sees only noise: it answers nothing and keeps nothing.
         line_.clear();
         return;
     }
-    for (char c : data) {
-        if (c == '\r') {
-            const QByteArray line = line_;
-            line_.clear();
-            handleLine(line, nowMs);
-        } else if (line_.size() < kMaxLine) {
-            line_.append(c);
-        } else {
-            line_.clear();
-        }
+    if (c == '\r') {
+        const QByteArray line = line_;
+        line_.clear();
+        handleLine(line, atUs);
+    } else if (line_.size() < kMaxLine) {
+        line_.append(c);
+    } else {
+        line_.clear();
     }
 }
 
-QByteArray DriveSimulator::takeOutput(qint64 nowMs)
+QByteArray DriveSimulator::takeOutputUs(qint64 nowUs)
 {
+    advanceInput(nowUs);
     QByteArray out;
     int n = 0;
-    while (n < output_.size() && output_[n].due <= nowMs)
+    while (n < output_.size() && output_[n].dueUs <= nowUs)
         out.append(output_[n++].byte);
     output_.remove(0, n);
     return out;
 }
 
+qint64 DriveSimulator::nextOutputTimeUs() const
+{
+    return output_.isEmpty() ? -1 : output_.first().dueUs;
+}
+
 qint64 DriveSimulator::nextOutputTime() const
 {
-    return output_.isEmpty() ? -1 : output_.first().due;
+    const qint64 us = nextOutputTimeUs();
+    return us < 0 ? -1 : (us + 999) / 1000;
+}
+
+qint64 DriveSimulator::nextEventTimeUs() const
+{
+    const qint64 out = nextOutputTimeUs();
+    const qint64 in = input_.isEmpty() ? -1 : input_.first().atUs;
+    if (out < 0)
+        return in;
+    return in < 0 ? out : std::min(in, out);
+}
+
+qint64 DriveSimulator::nextEventTime() const
+{
+    const qint64 us = nextEventTimeUs();
+    return us < 0 ? -1 : (us + 999) / 1000;
 }
 
 void DriveSimulator::discardOutput(qint64 nowMs)
 {
+    const qint64 nowUs = toUs(nowMs);
+    advanceInput(nowUs);
     int n = 0;
-    while (n < output_.size() && output_[n].due <= nowMs)
+    while (n < output_.size() && output_[n].dueUs <= nowUs)
         ++n;
     output_.remove(0, n);
 }
 
-void DriveSimulator::queue(const QByteArray &bytes, qint64 nowMs)
+void DriveSimulator::sendUnasked(const QByteArray &bytes, qint64 nowMs)
 {
-    const qint64 start = std::max(nowMs, lastDueMs_);
+    queue(bytes, toUs(nowMs));
+}
+
+void DriveSimulator::queue(const QByteArray &bytes, qint64 nowUs)
+{
+    const qint64 start = std::max(nowUs, lastDueUs_);
     const bool split = faults_.splitChars > 0;
-    const double charMs = kBitsPerChar * 1000.0 / double(std::max(baud_, 1));
     for (int i = 0; i < bytes.size(); ++i) {
         qint64 earliest = start;
         if (split)
-            earliest += qint64(i / faults_.splitChars) * std::max(faults_.splitDelayMs, 0);
+            earliest += qint64(i / faults_.splitChars) * std::max(faults_.splitDelayMs, 0) * 1000;
+        if (faults_.promptDelayMs > 0 && bytes[i] == '>' && i == bytes.size() - 1)
+            earliest += qint64(faults_.promptDelayMs) * 1000;
         qint64 due = earliest;
         if (throttle_) {
-            const double begin = std::max(double(earliest), lineFreeMs_);
-            lineFreeMs_ = begin + charMs;
-            due = qint64(std::ceil(lineFreeMs_ - 1e-9));
+            // Each character leaves one character time after the line is free for it.
+            const double begin = std::max(double(earliest), lineFreeUs_);
+            lineFreeUs_ = begin + charUs();
+            due = qint64(std::ceil(lineFreeUs_ - 1e-6));
         }
-        due = std::max(due, lastDueMs_);
-        lastDueMs_ = due;
+        due = std::max(due, lastDueUs_);
+        lastDueUs_ = due;
         output_.append(OutByte{due, bytes[i]});
     }
 }
@@ -227,8 +289,9 @@ QByteArray DriveSimulator::writeWord(const QString &key, const QString &argument
     return "";
 }
 
-void DriveSimulator::handleLine(const QByteArray &line, qint64 nowMs)
+void DriveSimulator::handleLine(const QByteArray &line, qint64 nowUs)
 {
+    const qint64 nowMs = nowUs / 1000;
     if (line.isEmpty())
         return;
     const QString text = QString::fromLatin1(line);
@@ -256,7 +319,7 @@ void DriveSimulator::handleLine(const QByteArray &line, qint64 nowMs)
         quint32 a = 0;
         if (key != QLatin1String("AD") || !hasArgument || !parseHex(argument, 4, &a)
             || int(a) != address_) {
-            queue(out, nowMs);
+            queue(out, nowUs);
             return;
         }
         selected_ = true;
@@ -269,14 +332,14 @@ void DriveSimulator::handleLine(const QByteArray &line, qint64 nowMs)
         : answer(key, !hasArgument, argument, &deselect, &newBaud);
     if (deselect) {
         selected_ = false;
-        queue(out, nowMs);
+        queue(out, nowUs);
         return;
     }
     out += body;
     out += "\r\n";
     if (!faults_.noPrompt)
         out += '>';
-    queue(out, nowMs);
+    queue(out, nowUs);
     if (newBaud > 0)
         baud_ = newBaud;
 }

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <limits>
 
 namespace quorra::sim {
 
@@ -28,16 +29,35 @@ public:
     explicit DriveSimulator(const DriveProfile &profile = DriveProfile::defaultProfile());
 
     // --- the line -----------------------------------------------------------------------
-    // Bytes sent by the program, arriving at nowMs.
-    void receive(const QByteArray &data, qint64 nowMs);
+    // Milliseconds as microseconds; "for ever" stays for ever.
+    static qint64 toUs(qint64 ms)
+    {
+        constexpr qint64 most = std::numeric_limits<qint64>::max() / 1000;
+        return ms >= most ? std::numeric_limits<qint64>::max() : ms * 1000;
+    }
+    // Times are the program's clock, in milliseconds, or in microseconds for the ...Us forms.
+    // Bytes sent by the program, reaching the drive's side of the line at nowMs (throttled:
+    // each character takes in no sooner than the line can carry it after the one before).
+    void receive(const QByteArray &data, qint64 nowMs) { receiveUs(data, toUs(nowMs)); }
+    void receiveUs(const QByteArray &data, qint64 nowUs);
     // The output bytes due by nowMs, removed from the queue.
-    QByteArray takeOutput(qint64 nowMs);
-    // Delivery time of the next waiting output byte; -1 when nothing waits.
+    QByteArray takeOutput(qint64 nowMs) { return takeOutputUs(toUs(nowMs)); }
+    QByteArray takeOutputUs(qint64 nowUs);
+    // Delivery time of the next waiting output byte (rounded up to the millisecond); -1 when
+    // nothing waits.
     qint64 nextOutputTime() const;
+    qint64 nextOutputTimeUs() const;
+    // The next time something happens on the line: an output byte due or a received
+    // character fully taken in; -1 when neither waits.
+    qint64 nextEventTime() const;
+    qint64 nextEventTimeUs() const;
     int pendingOutputCount() const { return int(output_.size()); }
     // Drops output that is due by nowMs (what the program's receive buffer would hold).
     void discardOutput(qint64 nowMs);
     void discardAllOutput() { output_.clear(); }
+    // The drive sends these bytes of its own accord at nowMs, outside any command (timed as
+    // its replies are): a reply left from before the program opened the line, for example.
+    void sendUnasked(const QByteArray &bytes, qint64 nowMs);
 
     // The program's line settings ("9600,N,8,1"). Empty: assumed to match the drive's.
     void setLineSettings(const QString &settings) { lineSettings_ = settings; }
@@ -49,8 +69,9 @@ public:
     void setBaudRate(int baud) { baud_ = baud; }
     int baudRate() const { return baud_; }
 
-    // When on, output is timed at 10 bits per character at the drive's rate; off, a reply is
-    // due at once.
+    // When on, both directions are timed at 10 bits per character at the drive's rate, to the
+    // microsecond: a command is taken in character by character and each reply character
+    // leaves one character time after the one before. Off, a reply is due at once.
     void setThrottle(bool on) { throttle_ = on; }
     bool throttle() const { return throttle_; }
 
@@ -119,16 +140,23 @@ private:
         quint32 raw = 0;
     };
     struct OutByte {
-        qint64 due;
+        qint64 dueUs;
+        char byte;
+    };
+    struct InByte {
+        qint64 atUs;   // when the character has fully crossed the line
         char byte;
     };
 
-    void handleLine(const QByteArray &line, qint64 nowMs);
+    void takeIn(char c, qint64 atUs);
+    void advanceInput(qint64 nowUs);
+    void handleLine(const QByteArray &line, qint64 nowUs);
     QByteArray answer(const QString &key, bool bare, const QString &argument, bool *deselect,
                       int *newBaud);
     QByteArray readWord(const QString &key) const;
     QByteArray writeWord(const QString &key, const QString &argument);
-    void queue(const QByteArray &bytes, qint64 nowMs);
+    void queue(const QByteArray &bytes, qint64 nowUs);
+    double charUs() const;
     static bool parseHex(const QString &text, int maxDigits, quint32 *value);
 
     DriveProfile profile_;
@@ -145,9 +173,11 @@ private:
     bool selected_ = true;
 
     QByteArray line_;
+    QList<InByte> input_;     // throttled: characters still crossing the line to the drive
+    double inLineFreeUs_ = 0; // when the last of them has crossed it
     QList<OutByte> output_;
-    double lineFreeMs_ = 0;   // when the last queued byte has left the line (throttled)
-    qint64 lastDueMs_ = 0;
+    double lineFreeUs_ = 0;   // when the last queued byte has left the line (throttled)
+    qint64 lastDueUs_ = 0;
     qint64 nowMs_ = 0;        // arrival time of the line being answered
 
     QByteArray received_;

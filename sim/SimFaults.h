@@ -14,6 +14,7 @@ struct SimFaults {
     int splitDelayMs = 0;         // ... one piece every this many milliseconds
     QByteArray garbage;           // bytes sent before each reply
     bool dcQuery = false;         // a bare "DC" is answered with "?"
+    int promptDelayMs = 0;        // > 0: the ">" of each reply comes this much after the rest
     int coggingReadRejectedFrom = -1;  // >= 0: "LC" of this cogging entry and later ones answers "?"
     int coggingReadNoValueFrom = -1;   // >= 0: "LC" of this entry and later ones answers without a value
     int coggingReadBackWrongAt = -1;   // >= 0: "LC" of this entry answers its value plus 1

@@ -50,6 +50,8 @@ bool SimPort::open()
         return true;
     if (!line(port_).present)
         return false;
+    vanished_ = false;
+    pendingLine_.clear();
     openPort_ = port_;
     inBuffer_.clear();
     ++openCount_;
@@ -71,14 +73,51 @@ void SimPort::output(const QByteArray &data)
 {
     if (openPort_ == 0)
         throw CommPortError("port closed");
+    if (vanished_)
+        throw CommPortError("device gone");
     if (DriveSimulator *d = drive()) {
         d->setLineSettings(settings_);
         d->receive(data, clock().nowMs());
     }
+    if (vanishCountdown_ <= 0)
+        return;
+    for (char c : data) {
+        if (c != '\r') {
+            pendingLine_.append(c);
+            continue;
+        }
+        const bool match = QString::fromLatin1(pendingLine_) == vanishLine_;
+        pendingLine_.clear();
+        if (match && --vanishCountdown_ == 0) {
+            vanish();
+            return;
+        }
+    }
+}
+
+void SimPort::vanish()
+{
+    if (openPort_ == 0)
+        return;
+    if (DriveSimulator *d = drive())
+        d->discardAllOutput();
+    inBuffer_.clear();
+    vanished_ = true;
+    vanishCountdown_ = 0;
+    setPortPresent(openPort_, false);
+}
+
+void SimPort::vanishOn(const QString &commandLine, int occurrence)
+{
+    vanishLine_ = commandLine;
+    vanishCountdown_ = occurrence;
+    pendingLine_.clear();
 }
 
 void SimPort::collect()
 {
+    if (vanished_)
+        return;
     if (DriveSimulator *d = drive())
         inBuffer_ += d->takeOutput(clock().nowMs());
 }
@@ -108,21 +147,28 @@ int SimPort::inBufferCount()
 
 bool SimPort::waitForInput(int ms)
 {
+    if (vanished_ && openPort_ != 0) {
+        ++waitsAfterVanishing_;
+        return false;
+    }
+    const qint64 deadline = clock().nowMs() + std::max(ms, 0);
     if (openPort_ != 0) {
         collect();
         if (!inBuffer_.isEmpty())
             return true;
-        if (DriveSimulator *d = drive()) {
-            const qint64 next = d->nextOutputTime();
-            const qint64 now = clock().nowMs();
-            if (next >= 0 && next - now <= ms) {
-                clock().sleepMs(std::max<qint64>(next - now, 0));
-                collect();
-                return !inBuffer_.isEmpty();
-            }
+        // Time runs on to each thing that happens on the line (a character taken in by the
+        // drive, a reply character due) until one brings input or the wait is over.
+        while (DriveSimulator *d = drive()) {
+            const qint64 next = d->nextEventTime();
+            if (next < 0 || next > deadline)
+                break;
+            clock().sleepMs(std::max<qint64>(next - clock().nowMs(), 0));
+            collect();
+            if (!inBuffer_.isEmpty())
+                return true;
         }
     }
-    clock().sleepMs(ms);
+    clock().sleepMs(std::max<qint64>(deadline - clock().nowMs(), 0));
     return false;
 }
 

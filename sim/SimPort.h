@@ -47,6 +47,7 @@ public:
     bool waitForInput(int ms) override;
     void discardInput() override;
     void discardOutput() override {}
+    bool lost() const override { return openPort_ != 0 && vanished_; }
 
     void setRThreshold(int n) override { threshold_ = n; }
     int rThreshold() const override { return threshold_; }
@@ -57,6 +58,16 @@ public:
 
     // Number of times open() succeeded.
     int openCount() const { return openCount_; }
+
+    // --- a device that goes away (an adapter pulled) -----------------------------------
+    // The open port's device goes now: writes fail, nothing more arrives, waits return at
+    // once and the port cannot be opened again.
+    void vanish();
+    // The device goes once the drive has taken in this command line for the nth time
+    // (counted from this call), before its reply can come.
+    void vanishOn(const QString &commandLine, int occurrence = 1);
+    // Waits asked of the port after its device had gone (each returns at once).
+    int waitsAfterVanishing() const { return waitsAfterVanishing_; }
 
 private:
     struct Line {
@@ -74,6 +85,11 @@ private:
     int threshold_ = 0;
     QByteArray inBuffer_;
     int openCount_ = 0;
+    bool vanished_ = false;
+    QString vanishLine_;
+    int vanishCountdown_ = 0;
+    QByteArray pendingLine_;
+    int waitsAfterVanishing_ = 0;
 };
 
 } // namespace quorra::sim

@@ -16,6 +16,7 @@
 #include <optional>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -26,6 +27,9 @@ using quorra::sim::DriveSimulator;
 namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
+
+// How long before its time the last character of a reply is waited for by spinning.
+constexpr qint64 kLastCharSpinUs = 150;
 
 void onStopSignal(int) { stopRequested = 1; }
 
@@ -126,6 +130,13 @@ int main(int argc, char **argv)
     const QCommandLineOption splitOpt(QStringLiteral("split"), QStringLiteral("Send replies in pieces of N characters every MS milliseconds."), QStringLiteral("N:MS"));
     const QCommandLineOption garbageOpt(QStringLiteral("garbage"), QStringLiteral("Send TEXT before each reply."), QStringLiteral("TEXT"));
     const QCommandLineOption dcQueryOpt(QStringLiteral("dc-query"), QStringLiteral("Answer \"?\" to a bare \"DC\"."));
+    const QCommandLineOption staleOpt(QStringLiteral("stale"),
+                                      QStringLiteral("Have TEXT waiting on the line before the first command, as a reply "
+                                                     "left from an earlier session (\\r and \\n stand for the line end)."),
+                                      QStringLiteral("TEXT"));
+    const QCommandLineOption promptDelayOpt(QStringLiteral("prompt-delay"),
+                                            QStringLiteral("Send the \">\" of each reply MS milliseconds after the rest."),
+                                            QStringLiteral("MS"));
     const QCommandLineOption controlOpt(QStringLiteral("control"),
                                         QStringLiteral("Read control lines from the FIFO at PATH (created when missing): "
                                                        "\"set MNEMONIC HEX\", \"enable 0|1\", \"inhibit 0|1\", \"run 0|1\"."),
@@ -135,7 +146,7 @@ int main(int argc, char **argv)
                                                     "(repeatable; default 100)."),
                                      QStringLiteral("PROC:MS"));
     parser.addOptions({addressOpt, baudOpt, familyOpt, profileOpt, throttleOpt, logOpt, silentOpt, rejectOpt,
-                       noPromptOpt, splitOpt, garbageOpt, dcQueryOpt, controlOpt, busyOpt});
+                       noPromptOpt, splitOpt, garbageOpt, dcQueryOpt, staleOpt, promptDelayOpt, controlOpt, busyOpt});
     parser.process(app);
 
     bool ok = false;
@@ -189,6 +200,16 @@ int main(int argc, char **argv)
         drive.faults().splitDelayMs = ms;
     }
 
+    QByteArray staleReply = parser.value(staleOpt).toLatin1();
+    staleReply.replace("\\r", "\r").replace("\\n", "\n");
+    if (parser.isSet(promptDelayOpt)) {
+        const int ms = parser.value(promptDelayOpt).toInt(&ok);
+        if (!ok || ms < 0) {
+            std::fprintf(stderr, "drivesim: bad --prompt-delay\n");
+            return 2;
+        }
+        drive.faults().promptDelayMs = ms;
+    }
     for (const QString &busy : parser.values(busyOpt)) {
         const QStringList parts = busy.split(QLatin1Char(':'));
         bool okMs = false;
@@ -262,23 +283,43 @@ int main(int argc, char **argv)
     std::printf("%s\n", slavePath.constData());
     std::fflush(stdout);
 
+    // The line runs on a microsecond clock: with --throttle each character the program sends
+    // is taken in one character time after the one before, and each reply character leaves
+    // one character time after the one before, as on a real line.
+    // Wake-ups on time to the microsecond, not within the default 50 us of slack.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     QElapsedTimer clock;
     clock.start();
+    auto nowUs = [&clock] { return clock.nsecsElapsed() / 1000; };
+    if (!staleReply.isEmpty())
+        drive.sendUnasked(staleReply, 0);
     QByteArray pending;   // output due but not yet taken by the terminal
     char buf[512];
     while (!stopRequested) {
-        const qint64 now = clock.elapsed();
-        pending += drive.takeOutput(now);
+        qint64 now = nowUs();
+        // The last character of a reply is the one the program waits for: it leaves on time,
+        // not one wake-up late (the wait for it ends in a short spin).
+        const qint64 nextOut = drive.nextOutputTimeUs();
+        if (drive.pendingOutputCount() == 1 && nextOut > now && nextOut - now <= kLastCharSpinUs) {
+            while (now < nextOut)
+                now = nowUs();
+        }
+        pending += drive.takeOutputUs(now);
 
-        int timeout = 200;
-        const qint64 next = drive.nextOutputTime();
-        if (next >= 0)
-            timeout = int(std::clamp<qint64>(next - now, 0, 200));
+        qint64 timeoutUs = 200 * 1000;
+        const qint64 next = drive.nextEventTimeUs();
+        if (next >= 0) {
+            qint64 until = next - now;
+            if (drive.pendingOutputCount() == 1 && next == drive.nextOutputTimeUs())
+                until -= kLastCharSpinUs;
+            timeoutUs = std::clamp<qint64>(until, 0, timeoutUs);
+        }
+        if (!pending.isEmpty())
+            timeoutUs = std::min<qint64>(timeoutUs, 50 * 1000);
         pollfd fds[2] = {{master, short(POLLIN | (pending.isEmpty() ? 0 : POLLOUT)), 0}, {control, POLLIN, 0}};
         pollfd &p = fds[0];
-        if (!pending.isEmpty())
-            timeout = std::min(timeout, 50);
-        const int r = poll(fds, control >= 0 ? 2 : 1, timeout);
+        const timespec ts{time_t(timeoutUs / 1000000), long((timeoutUs % 1000000) * 1000)};
+        const int r = ppoll(fds, control >= 0 ? 2 : 1, &ts, nullptr);
         if (r < 0) {
             if (errno == EINTR)
                 continue;
@@ -301,7 +342,7 @@ int main(int argc, char **argv)
                 if (log.isOpen())
                     log.write(data);
                 drive.setLineSettings(lineSettingsOf(slave));
-                drive.receive(data, clock.elapsed());
+                drive.receiveUs(data, nowUs());
             }
         }
         else if (p.revents & (POLLERR | POLLHUP | POLLNVAL))

@@ -47,6 +47,7 @@ public:
     bool waitForInput(int ms) override { return inner_.waitForInput(ms); }
     void discardInput() override { inner_.discardInput(); }
     void discardOutput() override { inner_.discardOutput(); }
+    bool lost() const override { return inner_.lost(); }
     void setRThreshold(int n) override { inner_.setRThreshold(n); }
     int rThreshold() const override { return inner_.rThreshold(); }
 

@@ -1,8 +1,8 @@
 // The program's start-up up to the connected state, as the user starts it: the main window
 // is created (its load is the start-up: data folder, start screen, run state, port scan,
 // connection search, identity, status and parameter image reads, drive information) and
-// shown. The drive is drivesim on a pseudo-terminal named COM1, throttled to 10 bits a
-// character at 19200 baud; "Config.dat" in the data folder remembers COM1 at 19200, so the
+// shown. The drive is drivesim on a pseudo-terminal named COM1, both directions throttled to
+// 10 bits a character at 19200 baud; "Config.dat" in the data folder remembers COM1 at 19200, so the
 // first attempt finds it. The other seven ports are absent.
 //
 // Printed per drive kind: the wall time from the creation of the main window to the
@@ -71,13 +71,16 @@ struct Run {
     double lineMs() const { return double(sent + received) * 10.0 * 1000.0 / kBaud; }
 };
 
-Run startOnce(const QString &profile, const QString &folder, int index)
+Run startOnce(const QString &profile, const QString &folder, int index, bool throttled = true)
 {
     Run r;
     const QString logPath = folder + QStringLiteral("/wire-%1.log").arg(index);
     QFile::remove(logPath);
     DriveSim sim;
-    if (!sim.start({QStringLiteral("--throttle"), QStringLiteral("--profile"), profile, QStringLiteral("--log"), logPath})) {
+    QStringList args{QStringLiteral("--profile"), profile, QStringLiteral("--log"), logPath};
+    if (throttled)
+        args << QStringLiteral("--throttle");
+    if (!sim.start(args)) {
         r.failure = QStringLiteral("drivesim could not be started");
         return r;
     }
@@ -176,9 +179,9 @@ int main(int argc, char **argv)
 
     out << "Start-up to the connected state: the real start-up (main window created and shown,\n"
            "offscreen), drivesim on a pseudo-terminal as COM1 at 19200 remembered in \"Config.dat\",\n"
-           "replies throttled to 10 bits a character. Line time = characters exchanged in both\n"
-           "directions x 10 bits / 19200; the pseudo-terminal passes the program's commands at\n"
-           "once and times only the replies, so the ratio can fall below 1. Median of "
+           "both directions throttled to 10 bits a character. Line time = characters exchanged in\n"
+           "both directions x 10 bits / 19200; a ratio below 1.00 would be a fault of the\n"
+           "measurement. Median of "
         << runs << " runs.\n\n";
 
     bool allOk = true;
@@ -200,18 +203,21 @@ int main(int argc, char **argv)
         }
         const double measured = median(wall);
         const double line = last.lineMs();
-        out << QStringLiteral("%1: measured %2 ms, line time %3 ms (ratio %4)\n")
+        out << QStringLiteral("%1: measured %2 ms / line time %3 ms = %4 (target 1.00-1.05)\n")
                    .arg(profile)
                    .arg(measured, 0, 'f', 1)
                    .arg(line, 0, 'f', 1)
-                   .arg(measured / line, 0, 'f', 2);
-        out << QStringLiteral("    %1 characters to the drive (drivesim logged %2, %3 commands), %4 from it; "
-                              "replies alone %5 ms\n")
+                   .arg(measured / line, 0, 'f', 3);
+        out << QStringLiteral("    %1 characters to the drive (drivesim logged %2, %3 commands), %4 from it\n")
                    .arg(last.sent)
                    .arg(last.logged)
                    .arg(last.commands)
-                   .arg(last.received)
-                   .arg(double(last.received) * 10.0 * 1000.0 / kBaud, 0, 'f', 1);
+                   .arg(last.received);
+        // The same start-up with the replies at once: what the program does besides the line
+        // (windows built, files read and written, the start-up's own wait).
+        const Run unpaced = startOnce(profile, tmp.path(), index++, false);
+        if (unpaced.ok)
+            out << QStringLiteral("    without the line's pacing: %1 ms of the program's own\n").arg(unpaced.wallMs, 0, 'f', 1);
         if (!boxTexts.isEmpty())
             out << "    boxes shown: " << boxTexts.join(QStringLiteral(" | ")) << "\n";
         out.flush();

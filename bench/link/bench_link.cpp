@@ -1,7 +1,8 @@
 // Reads of a 16-bit value through ReadDriveValue against drivesim on a pseudo-terminal:
 //  (a) unthrottled: microseconds per transaction;
-//  (b) throttled to 19200 baud: measured time over the line time of the bytes exchanged
-//      (command and reply, 10 bits a character), target at most 1.05;
+//  (b) throttled to 19200 baud in both directions: measured time over the line time of the
+//      characters exchanged (command, carriage return, echo, value, line end, prompt; 10 bits
+//      a character), target 1.00-1.05 (below 1.00 would be a fault of the measurement);
 //  (c) this program's CPU time over wall time during (b), target under 5 %.
 #include "common/BenchSupport.h"
 #include "link/CommandLayer.h"
@@ -73,7 +74,7 @@ int main(int argc, char **argv)
         const double wall = double(t.nsecsElapsed()) / 1e9;
         const double cpu = cpuSeconds() - cpu0;
         const double line = double(chars) * 10.0 / 19200.0;
-        out << QStringLiteral("(b) throttled 19200: %1 s measured / %2 s line time = %3 (target <= 1.05)\n")
+        out << QStringLiteral("(b) throttled 19200: %1 s measured / %2 s line time = %3 (target 1.00-1.05)\n")
                    .arg(wall, 0, 'f', 3).arg(line, 0, 'f', 3).arg(wall / line, 0, 'f', 3);
         out << QStringLiteral("(c) CPU over wall during (b): %1 % (target < 5 %)\n").arg(100.0 * cpu / wall, 0, 'f', 2);
         s.Port = nullptr;

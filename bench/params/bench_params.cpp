@@ -17,12 +17,12 @@
 // cross-check the program's bytes and command lines are also counted from drivesim's --log
 // file, which records every byte the drive received.
 //
-// On the pseudo-terminal only the drive's output is paced (drivesim --throttle); the
-// program's commands arrive at once. The line time still counts them, as a real line would
-// carry them, so a ratio somewhat below 1 is possible; "reply line" gives the paced part
-// alone.
+// drivesim --throttle paces both directions as a real line does: it takes each character of
+// a command in no sooner than the line could carry it and sends each reply character at the
+// line rate, so no transfer can beat its line time: a ratio below 1.00 is a fault of the
+// measurement. The program's CPU time over the wall time is printed with it.
 //
-// Usage: bench_params [PROFILE ...]   (default JN1-p; positioners: JN1-p, JN1-m, JN2-m,
+// Usage: bench_params [--runs N] [PROFILE ...]   (3 runs each by default)   (default JN1-p; positioners: JN1-p, JN1-m, JN2-m,
 // JN2-p, WY1-pm, WY1-dn)
 #include "common/BenchSupport.h"
 #include "files/ParameterFileLoad.h"
@@ -41,6 +41,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <algorithm>
 
 using namespace quorra;
 
@@ -138,17 +140,24 @@ private:
     qint64 offset_ = 0;
 };
 
-void report(QTextStream &out, const QString &what, double wall, const Traffic &t, qint64 logBytes, int logCommands)
+// Ratios of each operation over the runs, for the summary.
+QMap<QString, QList<double>> ratiosByOperation;
+QMap<QString, QList<double>> cpuByOperation;
+
+void report(QTextStream &out, const QString &what, double wall, double cpu, const Traffic &t, qint64 logBytes,
+            int logCommands)
 {
     const double line = double(t.bytesOut + t.bytesIn) * kBitsPerChar / kBaud;
-    const double replyLine = double(t.bytesIn) * kBitsPerChar / kBaud;
-    out << QStringLiteral("  %1: %2 s wall / %3 s line = %4   (reply line %5 s, ratio %6)\n")
+    if (line > 0 && wall > 0) {
+        ratiosByOperation[what] << wall / line;
+        cpuByOperation[what] << 100.0 * cpu / wall;
+    }
+    out << QStringLiteral("  %1: %2 s wall / %3 s line = %4 (target 1.00-1.05); CPU %5 %\n")
                .arg(what, -18)
                .arg(wall, 0, 'f', 3)
                .arg(line, 0, 'f', 3)
                .arg(line > 0 ? wall / line : 0.0, 0, 'f', 3)
-               .arg(replyLine, 0, 'f', 3)
-               .arg(replyLine > 0 ? wall / replyLine : 0.0, 0, 'f', 3);
+               .arg(wall > 0 ? 100.0 * cpu / wall : 0.0, 0, 'f', 2);
     out << QStringLiteral("  %1  %2 transactions (%3 bare: %4 MS/SS, %5 PS polls), %6 retries;"
                           " bytes out %7, in %8%9\n")
                .arg(QString(), -18)
@@ -211,15 +220,33 @@ int runProfile(QTextStream &out, const QString &profile, const QString &folder)
     {
         port.traffic = Traffic();
         log.since(&logBytes, &logCommands);
+        const double cpu0 = cpuSeconds();
         QElapsedTimer t;
         t.start();
         const bool wasConnected = s.DriveConnected;
         ReadAllDriveParameters();
+        const double readWall = double(t.nsecsElapsed()) / 1e9;
+        const double readCpu = cpuSeconds() - cpu0;
+        const Traffic readTraffic = port.traffic;
+        qint64 readLogBytes = 0;
+        int readLogCommands = 0;
+        log.since(&readLogBytes, &readLogCommands);
         const bool lost = wasConnected && !s.DriveConnected;
+        // The file writer reads a few words of its own from the drive.
         const quint8 result = lost ? quint8(255) : SaveParameterFile(filePath);
         const double wall = double(t.nsecsElapsed()) / 1e9;
         log.since(&logBytes, &logCommands);
-        report(out, QStringLiteral("Save"), wall, port.traffic, logBytes, logCommands);
+        report(out, QStringLiteral("Whole-image read"), readWall, readCpu, readTraffic, readLogBytes, readLogCommands);
+        Traffic fileTraffic = port.traffic;
+        fileTraffic.transactions -= readTraffic.transactions;
+        fileTraffic.bytesOut -= readTraffic.bytesOut;
+        fileTraffic.bytesIn -= readTraffic.bytesIn;
+        report(out, QStringLiteral("Save (read, file)"), wall, cpuSeconds() - cpu0, port.traffic,
+               readLogBytes + logBytes, readLogCommands + logCommands);
+        out << QStringLiteral("  %1  the file: %2 s, %3 transactions of its own\n")
+                   .arg(QString(), -18)
+                   .arg(wall - readWall, 0, 'f', 3)
+                   .arg(fileTraffic.transactions);
         if (lost || result != 0) {
             out << QStringLiteral("  save failed: %1\n").arg(lost ? QStringLiteral("link lost during the read")
                                                                : QStringLiteral("SaveParameterFile returned %1").arg(result));
@@ -233,6 +260,7 @@ int runProfile(QTextStream &out, const QString &profile, const QString &folder)
     if (failures == 0) {
         port.traffic = Traffic();
         log.since(&logBytes, &logCommands);
+        double cpu0 = cpuSeconds();
         QElapsedTimer t;
         t.start();
         const bool running = DriveMustBeStopped(true);
@@ -244,7 +272,7 @@ int runProfile(QTextStream &out, const QString &profile, const QString &folder)
         }
         const double wall = double(t.nsecsElapsed()) / 1e9;
         log.since(&logBytes, &logCommands);
-        report(out, QStringLiteral("Load"), wall, port.traffic, logBytes, logCommands);
+        report(out, QStringLiteral("Load and send"), wall, cpuSeconds() - cpu0, port.traffic, logBytes, logCommands);
         if (running || loadResult != 0 || sendResult != 0) {
             out << QStringLiteral("  load failed: %1\n")
                        .arg(running ? QStringLiteral("drive running")
@@ -255,11 +283,13 @@ int runProfile(QTextStream &out, const QString &profile, const QString &folder)
         }
 
         port.traffic = Traffic();
+        cpu0 = cpuSeconds();
         t.restart();
         RefreshDriveStatus(true);
         const double refreshWall = double(t.nsecsElapsed()) / 1e9;
         log.since(&logBytes, &logCommands);
-        report(out, QStringLiteral("Refresh after load"), refreshWall, port.traffic, logBytes, logCommands);
+        report(out, QStringLiteral("Refresh after load"), refreshWall, cpuSeconds() - cpu0, port.traffic, logBytes,
+               logCommands);
     }
     if (!s.DriveConnected) {
         out << "  the link was lost\n";
@@ -283,7 +313,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    QStringList profiles = app.arguments().mid(1);
+    QStringList profiles;
+    int runs = 3;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args.at(i) == QLatin1String("--runs") && i + 1 < args.size())
+            runs = std::max(1, args.at(++i).toInt());
+        else
+            profiles << args.at(i);
+    }
     if (profiles.isEmpty())
         profiles << QStringLiteral("JN1-p");
     QTemporaryDir folder;
@@ -291,12 +329,35 @@ int main(int argc, char **argv)
         out << "no temporary folder\n";
         return 1;
     }
-    out << QStringLiteral("Save and Load Parameters over a pseudo-terminal, drive output paced at %1 baud, %2 bits a character\n")
+    out << QStringLiteral("Save and Load Parameters over a pseudo-terminal, both directions paced at %1 baud, %2 bits a character\n")
                .arg(kBaud, 0, 'f', 0)
                .arg(kBitsPerChar, 0, 'f', 0);
     int status = 0;
     for (const QString &p : profiles) {
-        status |= runProfile(out, p, folder.path());
+        ratiosByOperation.clear();
+        cpuByOperation.clear();
+        for (int run = 1; run <= runs; ++run) {
+            if (runs > 1)
+                out << QStringLiteral("Run %1 of %2: ").arg(run).arg(runs);
+            status |= runProfile(out, p, folder.path());
+        }
+        if (runs > 1) {
+            out << QStringLiteral("%1 over %2 runs (a busy machine delays wake-ups; the best run shows the program):\n")
+                       .arg(p)
+                       .arg(runs);
+            for (auto it = ratiosByOperation.cbegin(); it != ratiosByOperation.cend(); ++it) {
+                QList<double> r = it.value();
+                std::sort(r.begin(), r.end());
+                QList<double> c = cpuByOperation.value(it.key());
+                std::sort(c.begin(), c.end());
+                out << QStringLiteral("  %1: ratio best %2, median %3, worst %4; CPU median %5 %\n")
+                           .arg(it.key(), -18)
+                           .arg(r.first(), 0, 'f', 3)
+                           .arg(r.at(r.size() / 2), 0, 'f', 3)
+                           .arg(r.last(), 0, 'f', 3)
+                           .arg(c.at(c.size() / 2), 0, 'f', 2);
+            }
+        }
         out.flush();
     }
     return status;

@@ -1,6 +1,9 @@
 // The status poll's tick against drivesim on a pseudo-terminal, throttled to the line rate
-// (10 bits a character), for a positioner and for a speed drive:
-//   - wall time of one tick against the line time of the bytes it exchanges;
+// (10 bits a character, both directions: the simulator takes each command character in no
+// sooner than the line could carry it and sends each reply character at the line rate), for
+// a positioner and for a speed drive:
+//   - wall time of one tick against the line time of the characters it exchanges (command,
+//     echo, value, line end, prompt), and this program's CPU time while it waits;
 //   - the share of the 500 ms poll period that the tick takes;
 //   - the line rate below which a tick no longer fits in the period (from the bytes of a
 //     tick and the time the program itself adds), checked by running at the lower rates.
@@ -43,11 +46,10 @@ struct Result {
     double sentPerTick = 0;       // characters to the drive
     double receivedPerTick = 0;   // characters from the drive (echo, value, prompt)
     double msPerTick = 0;
-    // Line time of the drive's replies: what the throttled simulator delays.
-    double replyLineMs = 0;
-    // Line time of both directions: what a real line costs (the drive answers after the
-    // carriage return of the command).
-    double fullLineMs = 0;
+    double cpuShare = 0;          // this program's CPU time over the wall time of the ticks
+    // Line time of both directions: the drive answers after the carriage return of the
+    // command, so a tick can take no less.
+    double lineMs = 0;
 };
 
 int baudIndex(int baud)
@@ -92,17 +94,18 @@ Result run(const QString &profile, int baud, int ticks, const QString &dataFolde
             w.Timer1_Timer();
         const qint64 out0 = port.written;
         const qint64 in0 = port.read;
+        const double cpu0 = cpuSeconds();
         QElapsedTimer t;
         t.start();
         for (int i = 0; i < ticks; ++i)
             w.Timer1_Timer();
         const double wallMs = double(t.nsecsElapsed()) / 1e6;
+        r.cpuShare = (cpuSeconds() - cpu0) * 1000.0 / wallMs;
         r.ok = s.DriveConnected;
         r.sentPerTick = double(port.written - out0) / ticks;
         r.receivedPerTick = double(port.read - in0) / ticks;
         r.msPerTick = wallMs / ticks;
-        r.replyLineMs = r.receivedPerTick * 10.0 * 1000.0 / double(baud);
-        r.fullLineMs = (r.sentPerTick + r.receivedPerTick) * 10.0 * 1000.0 / double(baud);
+        r.lineMs = (r.sentPerTick + r.receivedPerTick) * 10.0 * 1000.0 / double(baud);
     }
     w.Timer1->stop();
     P55::unload();
@@ -141,9 +144,9 @@ int main(int argc, char **argv)
     QuorraForm::setModalResponder([](QuorraForm &form) { form.close(); });
 
     const int ticks = 20;
-    out << "One status-poll tick over a pseudo-terminal, drivesim throttled (10 bits a character).\n"
-           "The simulator delays its replies only; a real line also carries the commands, so the\n"
-           "real tick is the line time of both directions plus what the program adds.\n";
+    out << "One status-poll tick over a pseudo-terminal, drivesim throttled (10 bits a character,\n"
+           "both directions). Ratio = measured time / line time of the characters of both\n"
+           "directions; below 1.00 would be a fault of the measurement.\n";
     struct Kind {
         const char *profile;
         const char *what;
@@ -155,39 +158,37 @@ int main(int argc, char **argv)
             out << k.what << ": drivesim could not be reached\n";
             return 1;
         }
-        // What the program adds to the line time of the replies it waits for.
-        const double overheadMs = std::max(0.0, r.msPerTick - r.replyLineMs);
-        const double realTickMs = r.fullLineMs + overheadMs;
+        // What the program adds to the line time.
+        const double overheadMs = std::max(0.0, r.msPerTick - r.lineMs);
         const double bitsPerTick = (r.sentPerTick + r.receivedPerTick) * 10.0;
         const double minRate = bitsPerTick * 1000.0 / (kPeriodMs - overheadMs);
         out << QStringLiteral("%1 at 19200 baud: %2 characters out, %3 in a tick\n")
                    .arg(QLatin1String(k.what))
                    .arg(r.sentPerTick, 0, 'f', 0)
                    .arg(r.receivedPerTick, 0, 'f', 0);
-        out << QStringLiteral("   measured %1 ms a tick / %2 ms line time of the replies = %3 (program adds %4 ms)\n")
+        out << QStringLiteral("   measured %1 ms a tick / %2 ms line time = %3 (target 1.00-1.05); CPU %4 % "
+                              "(target < 5 %)\n")
                    .arg(r.msPerTick, 0, 'f', 1)
-                   .arg(r.replyLineMs, 0, 'f', 1)
-                   .arg(r.msPerTick / r.replyLineMs, 0, 'f', 3)
-                   .arg(overheadMs, 0, 'f', 2);
-        out << QStringLiteral("   on a real line: %1 ms a tick, %2 % of the 500 ms period; "
-                              "a tick no longer fits below about %3 baud\n")
-                   .arg(realTickMs, 0, 'f', 1)
-                   .arg(100.0 * realTickMs / kPeriodMs, 0, 'f', 1)
+                   .arg(r.lineMs, 0, 'f', 1)
+                   .arg(r.msPerTick / r.lineMs, 0, 'f', 3)
+                   .arg(100.0 * r.cpuShare, 0, 'f', 2);
+        out << QStringLiteral("   %1 % of the 500 ms period; a tick no longer fits below about %2 baud\n")
+                   .arg(100.0 * r.msPerTick / kPeriodMs, 0, 'f', 1)
                    .arg(minRate, 0, 'f', 0);
-        // The drive's lower rates, measured (replies delayed only) and as on a real line.
+        // The drive's lower rates.
         for (int baud : {4800, 2400, 1200}) {
             const Result low = run(QLatin1String(k.profile), baud, 5, tmp.path() + QLatin1Char('/'));
             if (!low.ok) {
                 out << QStringLiteral("   %1 baud: drive not reached\n").arg(baud);
                 continue;
             }
-            const double real = low.fullLineMs + std::max(0.0, low.msPerTick - low.replyLineMs);
-            out << QStringLiteral("   %1 baud: measured %2 ms, real line %3 ms (%4 % of the period)%5\n")
+            out << QStringLiteral("   %1 baud: measured %2 ms / line %3 ms = %4 (%5 % of the period)%6\n")
                        .arg(baud)
                        .arg(low.msPerTick, 0, 'f', 1)
-                       .arg(real, 0, 'f', 1)
-                       .arg(100.0 * real / kPeriodMs, 0, 'f', 1)
-                       .arg(real > kPeriodMs ? QStringLiteral(": does not fit") : QString());
+                       .arg(low.lineMs, 0, 'f', 1)
+                       .arg(low.msPerTick / low.lineMs, 0, 'f', 3)
+                       .arg(100.0 * low.msPerTick / kPeriodMs, 0, 'f', 1)
+                       .arg(low.msPerTick > kPeriodMs ? QStringLiteral(": does not fit") : QString());
         }
     }
     if (unexpectedBoxes)

@@ -23,6 +23,21 @@ const QString kFileAccessFailed = QStringLiteral("File access failed.");
 const QString kFeedbackError = QStringLiteral("Feedback programmation error.");
 const QString kEncoderError = QStringLiteral("Encoder programmation error.");
 
+// ---- the link --------------------------------------------------------------------------
+
+// Raised once the link is lost during a send to a connected drive: what follows would only be
+// refused, and the send must not end as if it had worked.
+struct LinkLost {};
+
+// The send began with a drive connected (not offline).
+bool sendingToDrive = false;
+
+void stopIfLinkLost()
+{
+    if (sendingToDrive && !drive().DriveConnected)
+        throw LinkLost{};
+}
+
 // ---- one value ---------------------------------------------------------------------------
 
 // The value of the image cell in hexadecimal at the cell's width. The indexed names
@@ -30,6 +45,7 @@ const QString kEncoderError = QStringLiteral("Encoder programmation error.");
 void send(const char *mnemonic, qint16 value)
 {
     SendDriveCommandHexIfStopped(QLatin1String(mnemonic), value);
+    stopIfLinkLost();
 }
 
 void send(const char *mnemonic, qint32 value)
@@ -38,6 +54,7 @@ void send(const char *mnemonic, qint32 value)
         SendDriveCommandIfStopped(QLatin1String(mnemonic), QLatin1Char(',') + hexDigits(value));
     else
         SendDriveCommandHexIfStopped(QLatin1String(mnemonic), value);
+    stopIfLinkLost();
 }
 
 // The cell named after the mnemonic, read when the send is reached (defaults set earlier in
@@ -350,9 +367,11 @@ public:
         linkUi().setActiveWindowBusyPointer(true);
         drive().ParamFileStatus = 0;
         drive().RaiseErrorIfRunning = true;
+        sendingToDrive = drive().DriveConnected && !drive().OfflineMode;
     }
     ~SendScope()
     {
+        sendingToDrive = false;
         drive().RaiseErrorIfRunning = false;
         linkUi().setActiveWindowBusyPointer(false);
     }
@@ -372,12 +391,21 @@ quint8 SendParametersToDrive()
             sendOtherFamily();
         else
             sendFamily0();
+        stopIfLinkLost();
         sendTail();
+        stopIfLinkLost();
         if (newerGeneration(s))
             programFeedback();
+        stopIfLinkLost();
         sendMotor();
+        stopIfLinkLost();
         if (s.ParamFA == 0 || newerGeneration(s))
             RunDriveProcedure(QStringLiteral("FE"), kEncoderError, false, 10, 20, false);
+        stopIfLinkLost();
+    } catch (const LinkLost &) {
+        // The command layer has said so and ended the connection; the drive holds part of
+        // the file's parameters.
+        s.ParamFileStatus = 5;
     } catch (const DriveRunningError &) {
         // The stopped check has said so once; nothing more is sent.
         s.ParamFileStatus = 5;

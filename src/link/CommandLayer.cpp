@@ -49,6 +49,55 @@ void discardBuffers()
     }
 }
 
+// Set while the connection search selects an address.
+bool echoAnywhere = false;
+
+void discardWaitingInput()
+{
+    if (CommPort *p = drive().Port; p && p->isOpen())
+        p->discardInput();
+}
+
+// The port of the link has gone (an adapter pulled): nothing more can cross it.
+bool linkPortLost()
+{
+    CommPort *p = drive().Port;
+    return p && p->lost();
+}
+
+void showCommunicationError(const QString &command)
+{
+    MsgBox(QStringLiteral("Communication error...") + QLatin1Char('\n') + QStringLiteral("code: ") + command,
+           MsgButtons::Ok, MsgIcon::Critical);
+}
+
+// A port that cannot answer ends the link at once, whatever the error-box mode: no attempt
+// waits on it and no retry is written to it. The box is shown as for a silent drive when
+// the mode asks for it.
+void lostLinkPort(const QString &command)
+{
+    DriveState &s = drive();
+    if (s.ErrorBoxOn && command != QLatin1String("AD0") && command != QLatin1String("DC"))
+        showCommunicationError(command);
+    s.DriveConnected = false;
+    linkUi().DriveDisconnect();
+}
+
+// Characters of the reply as they come. Prompts and line ends before the first other
+// character are the tail of an earlier reply that came late: they are dropped, so that a
+// reply begins with its echo.
+void appendReplyPiece(QString &text, const QString &piece)
+{
+    qsizetype from = 0;
+    if (text.isEmpty()) {
+        while (from < piece.size()
+               && (piece.at(from) == QLatin1Char('>') || piece.at(from) == QLatin1Char('\r')
+                   || piece.at(from) == QLatin1Char('\n')))
+            ++from;
+    }
+    text += QStringView(piece).mid(from);
+}
+
 bool isHexText(const QString &s)
 {
     if (s.isEmpty())
@@ -75,6 +124,7 @@ bool SendDriveCommand(const QString &mnemonic, const QString &argument, QString 
     s.CommandRunning = true;
     const QString command = mnemonic + argument;
     bool failed = false;
+    bool portLost = false;
     int attempts = 0;
     const QString head = command.left(2);
     const qint64 timeoutMs = (head == QLatin1String("EC") || head == QLatin1String("ec")) ? 2000 : 1000;
@@ -93,12 +143,15 @@ bool SendDriveCommand(const QString &mnemonic, const QString &argument, QString 
         bool rejected = false;
         bool aborted = false;
         bool terminalQuery = false;
+        text.clear();
+        // Whatever waits now answers no command of this attempt: a reply that came after its
+        // own transaction had given up on it, or text the drive sent unasked.
+        discardWaitingInput();
         if (!writePort(command + QLatin1Char('\r'))) {
             // A port that refuses the write is a failed attempt like a silent drive.
-            text.clear();
             rejected = true;
+            portLost = linkPortLost();
         } else {
-            text.clear();
             int silent = 0;
             bool colon = false;
             bool query = false;
@@ -130,9 +183,12 @@ bool SendDriveCommand(const QString &mnemonic, const QString &argument, QString 
                     colon = true;
                 QString piece;
                 if (ReadSerialInput(piece, kReadPiece)) {
-                    text += piece;
+                    appendReplyPiece(text, piece);
                     t0 = clock().nowMs();
                     silent = 0;
+                } else if (linkPortLost()) {
+                    portLost = true;
+                    break;
                 } else {
                     const qint64 waited = clock().nowMs() - t0;
                     if (waited > timeoutMs) {
@@ -145,7 +201,8 @@ bool SendDriveCommand(const QString &mnemonic, const QString &argument, QString 
                             complete = true;
                         }
                     } else if (!complete && s.Port) {
-                        // Block until characters arrive or the time-out runs out.
+                        // Sleep until characters arrive or the time-out runs out; then the
+                        // next read takes all that waits.
                         s.Port->waitForInput(int(timeoutMs - waited + 1));
                     }
                 }
@@ -157,6 +214,16 @@ bool SendDriveCommand(const QString &mnemonic, const QString &argument, QString 
             break;
 
         s.CommandEchoed = text.left(kReadPiece).contains(command);
+        if (portLost) {
+            lostLinkPort(command);
+            failed = true;
+            break;
+        }
+        // A reply is this command's only when it begins with its echo; any other is a
+        // failed attempt, as silence is. The connection search takes the echo anywhere in
+        // the reply (it only needs to know that a drive heard it).
+        if (!rejected && !echoAnywhere && !text.startsWith(command))
+            rejected = true;
 
         if (rejected) {
             ++attempts;
@@ -168,8 +235,7 @@ bool SendDriveCommand(const QString &mnemonic, const QString &argument, QString 
             attempts = 0;
             if (s.ErrorBoxOn) {
                 if (command != QLatin1String("AD0") && command != QLatin1String("DC"))
-                    MsgBox(QStringLiteral("Communication error...") + QLatin1Char('\n') + QStringLiteral("code: ") + command,
-                           MsgButtons::Ok, MsgIcon::Critical);
+                    showCommunicationError(command);
                 failed = true;
                 s.DriveConnected = false;
                 linkUi().DriveDisconnect();
@@ -360,7 +426,9 @@ bool SelectDriveAddress()
     if (!portOpen())
         return false;
     CommErrorsSuspend();
+    echoAnywhere = true;
     const bool ok = SendDriveCommandHex(QStringLiteral("AD"), s.ParamAD);
+    echoAnywhere = false;
     CommErrorsRestore();
     if (!ok)
         return false;

@@ -393,6 +393,9 @@ void HandshakeDrive()
     }
 
     ReadDriveValue(QStringLiteral("AD"), s.ParamAD, 0xFFFF);
+    // Each drive is asked afresh: a drive of an earlier connection may have had its "DC"
+    // switched off, this one not.
+    s.DcSwitchedOff = false;
     ReadDriveValue(QStringLiteral("DC"), s.ParamDC, 0xFFFF);
     // Only a value the drive reported counts: a garbled reply must not switch "DC" off on
     // the strength of a value left from an earlier drive.

@@ -29,13 +29,21 @@ const QColor MainFrame::kLampWhite(255, 255, 255);
 
 namespace {
 
-// Screen units of the design: 15 twips to the pixel.
-constexpr int twips(int t) { return t / 15; }
-
 void setShown(std::initializer_list<QWidget *> widgets, bool visible)
 {
     for (QWidget *w : widgets)
         w->setVisible(visible);
+}
+
+// A label at least as wide as the widest of `texts` in its own font.
+void reserveWidth(QLabel *label, const QStringList &texts)
+{
+    label->ensurePolished();
+    int widest = 0;
+    for (const QString &t : texts)
+        widest = qMax(widest, label->fontMetrics().horizontalAdvance(t));
+    const QMargins m = label->contentsMargins();
+    label->setMinimumWidth(widest + m.left() + m.right() + 2 * label->margin() + 2);
 }
 
 // The unit text of "UN": its four bytes, lowest first, zero bytes skipped.
@@ -69,6 +77,11 @@ MainFrame::MainFrame()
     connect(ErrReset, &QPushButton::clicked, this, [this] { ErrReset_Click(); });
     connect(TBSOpenCmd, &QPushButton::clicked, this, [this] { TBSOpenCmd_Click(); });
     connect(TroubleshootingFrm->TBSCloseCmd, &QPushButton::clicked, this, [this] { TBSCloseCmd_Click(); });
+    // The limits' values take the width of their longest texts, so that a longer value
+    // written later is not cut.
+    reserveWidth(DrvLimMSpdTLab, {QStringLiteral("60000 rpm")});
+    reserveWidth(DrvLimMaxITLab, {QStringLiteral("100.0 %Imax"), QStringLiteral("120.00/120.00 A")});
+    reserveWidth(DrvLimRatdITLab, {QStringLiteral("100.0 %Imax"), QStringLiteral("120.00 A")});
     DriveImage->installEventFilter(this);
     Image1->installEventFilter(this);
     ErreurMsgText->viewport()->installEventFilter(this);
@@ -181,13 +194,9 @@ void MainFrame::Form_Load()
 
 void MainFrame::fitMainWindow()
 {
-    P55 *main = P55::ifLoaded();
-    if (!main || (main->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return;
-    QWidget *f = frame();
-    f->adjustSize();
-    const QSize inner = f->size();
-    main->resize(inner.width() + twips(300), inner.height() + twips(1900));
+    // The window at its opening size; the main window grows around it (as far as the screen
+    // allows, else its MDI area scrolls).
+    fitOpeningSize();
 }
 
 void MainFrame::arrangeControlLamps(bool captureAbovePhasing)

@@ -32,6 +32,9 @@ public:
 
     MainFrame();
 
+    // 10830 x 7035 twips.
+    QSize designSize() const override { return QSize(722, 469); }
+
     // Lays the window out for the drive now connected (or the look without a drive), loads
     // the troubleshooting texts, hides the start screen and, with a drive, shows its faults
     // and starts the status poll. Runs when the window is created; called again after every
@@ -95,6 +98,14 @@ public:
     // The sequence running (`sequence` 0-254), or none (0xFF).
     void showSequence(qint32 sequenceByte);
     void clearReferenceAndSequence();
+    // While the connection search runs: the caption and "Resume", which breaks it off.
+    void showConnecting()
+    {
+        DriveID->setText(QStringLiteral("Connection..."));
+        MainFrmResumeBtn->setVisible(true);
+    }
+    // "Reset" may be pressed once a drive is connected.
+    void enableFaultReset() { ErrReset->setEnabled(true); }
     // The feedback sensor caption, empty.
     void clearFeedback() { Lbl_Feedback->clear(); }
     // The phasing lamp and the frames' sizes for the drive's feedback, after the drive

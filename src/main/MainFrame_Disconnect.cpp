@@ -71,8 +71,10 @@ bool MainFrame::WantDisconnect()
     }
 
     // B.3 The drive gets its "DC" setting back while it is still selected ...
-    if (s.DcSwitchedOff)
+    if (s.DcSwitchedOff) {
         SendDriveCommandHex(QStringLiteral("DC"), s.ParamDC);
+        s.DcSwitchedOff = false;
+    }
 
     // B.4 ... then address 0 is selected. A drive at another address stops answering here,
     // as it should: the missing prompt is no loss of the link.

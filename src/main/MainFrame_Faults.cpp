@@ -7,6 +7,7 @@
 #include "link/DriveState.h"
 #include "link/FaultTables.h"
 #include "main/Lamp.h"
+#include "main/P55.h"
 #include "main/TroubleshootingFrm.h"
 
 namespace quorra {
@@ -140,7 +141,9 @@ void MainFrame::ErrReset_Click()
         SendDriveCommand(QStringLiteral("RZ"), QString());
         SetMesErr(true);
     } else {
-        ReconnectDrive();
+        // Without a drive "Reset" connects as the connect command does: the ports are looked
+        // at again, the windows take their connected look and the status poll starts.
+        P55::instance().ConnectCommand();
     }
 }
 

@@ -81,6 +81,8 @@ void MainFrame::TBSOpenCmd_Click()
     Handler guard(this);
     TroubleshootingFrm->raise();
     TroubleshootingFrm->setVisible(true);
+    // The texts take room of their own: the window grows to show them whole.
+    fitMainWindow();
 }
 
 void MainFrame::TBSCloseCmd_Click()

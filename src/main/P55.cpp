@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMenu>
 #include <QScreen>
@@ -73,6 +74,9 @@ P55::P55() : ui_(new Ui::P55)
     setWindowIcon(artwork::programIcon(32));
     mdiArea = ui_->mdiArea;
     mdiArea->setBackground(kBackground);
+    // A child window larger than the area is reached with the scroll bars.
+    mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Toolbar1 = ui_->Toolbar1;
     StatusBar1 = ui_->StatusBar1;
 
@@ -260,7 +264,11 @@ void P55::setUpStatusBar()
         panel->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i + 1));
         panel->setFrameShape(QFrame::Panel);
         panel->setFrameShadow(QFrame::Sunken);
-        panel->setMinimumWidth(widths[i]);
+        // The two text panels share the width the window has (down to their texts), so the
+        // status bar never makes the window wider than its design; the indicator panels
+        // keep theirs.
+        if (i >= 2)
+            panel->setMinimumWidth(widths[i]);
         StatusBar1->addWidget(panel, i < 2 ? 1 : 0);
         panels_[i] = panel;
     }
@@ -371,6 +379,49 @@ void P55::adoptForm(QuorraForm &form)
     // Closing a control panel ends the software control it showed.
     if (name == QLatin1String("PcCtrlVarSpeed") || name == QLatin1String("PcCtrlPositionner"))
         connect(&form, &QuorraForm::unloaded, this, [this] { mnuSoftCtrl->setChecked(false); });
+}
+
+QSize P55::mdiClientSize()
+{
+    // A hidden window lays its children out only when shown: lay it out now.
+    if (QLayout *l = layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    if (QLayout *l = centralWidget()->layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    const int border = 2 * mdiArea->frameWidth();
+    return mdiArea->geometry().size() - QSize(border, border);
+}
+
+QSize P55::makeRoomFor(const QSize &wanted)
+{
+    QSize area = mdiClientSize();
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return area;
+    if (area.width() >= wanted.width() && area.height() >= wanted.height())
+        return area;
+    const QSize chrome = size() - area;
+    QSize target = size().expandedTo(wanted + chrome);
+    if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect free = screen->availableGeometry();
+        const QSize decoration = (frameGeometry().size() - size()).expandedTo(QSize(0, 0));
+        target = target.boundedTo(free.size() - decoration);
+        if (target != size())
+            resize(target);
+        // Back on the screen when the larger window spills over its edge.
+        QPoint p = pos();
+        const QSize outer = size() + decoration;
+        p.setX(qMax(free.left(), qMin(p.x(), free.right() + 1 - outer.width())));
+        p.setY(qMax(free.top(), qMin(p.y(), free.bottom() + 1 - outer.height())));
+        if (p != pos())
+            move(p);
+    } else if (target != size()) {
+        resize(target);
+    }
+    return mdiClientSize();
 }
 
 void P55::closeEvent(QCloseEvent *event)

@@ -84,6 +84,9 @@ public:
     void displayInfo();
     void Timer1_Timer();
     void mnuSetupConnect_Click();
+    // The connect command's own steps (search, connected look, status poll), whatever the
+    // caption of mnuSetupConnect: "Connect..." and the fault frame's "Reset" without a drive.
+    void ConnectCommand();
     void mnuFileSParam_Click();
     void mnuSoftCtrl_Click();
     void Toolbar1_ButtonClick(int index);
@@ -168,6 +171,9 @@ public:
 
     // ---- FormHost -------------------------------------------------------------------------
     void adoptForm(QuorraForm &form) override;
+    QSize makeRoomFor(const QSize &size) override;
+    // The size of the MDI area's client part at the window's present size.
+    QSize mdiClientSize();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

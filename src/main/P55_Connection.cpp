@@ -85,7 +85,7 @@ void connectedSteps(P55 &w)
         return;
     {
         MainFrame &status = MainFrame::instance();
-        status.ErrReset->setEnabled(true);
+        status.enableFaultReset();
         s.DriveFaulty = 0;
         status.SetMesErr(true);
     }
@@ -96,7 +96,7 @@ void connectedSteps(P55 &w)
     if (!s.DriveConnected)
         return;
     TerminalFrame &terminal = TerminalFrame::instance();
-    terminal.Command->setEnabled(true);
+    terminal.setCommandEnabled(true);
     w.appendTerminalText(QStringLiteral("\nSoftVersion : ") + QString::number(s.FirmwareVersion) +
                          QStringLiteral("\nSoftOption : ") + QString::number(s.DriveTypeCode) +
                          QStringLiteral("\nSoftPerso : ") + QString::number(s.PositionerOption) +
@@ -136,14 +136,15 @@ void P55::mnuSetupConnect_Click()
         return;
     }
 
-    // Connect.
+    ConnectCommand();
+}
+
+void P55::ConnectCommand()
+{
+    DriveState &s = drive();
     mnuSetupBaud_Click(4);
     Toolbar1->setEnabled(false);
-    {
-        MainFrame &status = MainFrame::instance();
-        status.DriveID->setText(QStringLiteral("Connection..."));
-        status.MainFrmResumeBtn->setVisible(true);
-    }
+    MainFrame::instance().showConnecting();
     {
         // The setup window's variables live beyond the window; setting them loads nothing.
         ParSetupFrmOpt::State &setup = ParSetupFrmOpt::state();
@@ -209,21 +210,7 @@ void P55::DriveDisconnect()
     // handler is on the stack (that handler may be the command that failed): the old widgets
     // go once it returns, the new window is built now.
     ParSetupFrmOpt::unload();
-    {
-        ParSetupFrmOpt &setup = ParSetupFrmOpt::instance();
-        setup.MotorResetHC();
-        setup.URating = -1;
-        setup.IRating = -1.0f;
-        setup.IdMotorfromVar = 1;
-        QTabWidget *tabs = setup.ParSetupSSTab;
-        tabs->setCurrentIndex(1);
-        for (int i = 0; i < tabs->count(); ++i)
-            tabs->setTabEnabled(i, i == 1);
-        setup.StartWzrdcmd->setVisible(false);
-        setup.ParSetNextCmd->setVisible(false);
-        setup.ParSetApplyCmd->setVisible(false);
-        setup.SMNewMotorCmd->setVisible(false);
-    }
+    ParSetupFrmOpt::instance().showNoDrive();
 
     // Oscilloscope.
     {
@@ -246,7 +233,7 @@ void P55::DriveDisconnect()
     Toolbar1Button(7)->setVisible(false);
 
     // Terminal.
-    TerminalFrame::instance().Command->setEnabled(false);
+    TerminalFrame::instance().setCommandEnabled(false);
     appendTerminalText(QStringLiteral("\nDisconnection OK.\n"));
 
     // The poll runs only with a link: a window closed above may have switched it on.
@@ -408,7 +395,7 @@ bool P55::SelectBaudRate(qint32 k)
     if (!s.DriveConnected) {
         if (port && port->isOpen())
             port->close();
-        TerminalFrame::instance().Command->setEnabled(false);
+        TerminalFrame::instance().setCommandEnabled(false);
         mnuSetupConnect->setText(QStringLiteral("Connect..."));
         s.BaudIndex = oldIndex;
         if (port)
@@ -421,7 +408,7 @@ bool P55::SelectBaudRate(qint32 k)
     Timer1->start();
     mnuSetupConnect->setText(QStringLiteral("Disconnect..."));
     mnuExtrasOffline->setEnabled(false);
-    TerminalFrame::instance().Command->setEnabled(true);
+    TerminalFrame::instance().setCommandEnabled(true);
     return true;
 }
 

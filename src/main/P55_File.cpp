@@ -183,14 +183,19 @@ void P55::mnuFileLParam_Click()
         ReadDriveIdentity();
 
         bool loaded = false;
+        bool linkLostDuringSend = false;
         for (;;) {
             setActiveWindowBusyPointer(true);
             const quint8 result = LoadParameterFile(path);
             setActiveWindowBusyPointer(false);
             if (result == 0) {
+                const bool online = s.DriveConnected && !s.OfflineMode;
                 if (SendParametersToDrive() == 0)
                     MsgBox(loadedMessage(), MsgButtons::Ok, MsgIcon::Information, kParametersLoadingTitle);
-                s.ParametersModified = false;
+                // A send cut by the lost link left the drive with part of the file: its
+                // parameters are neither the file's nor those it has stored.
+                linkLostDuringSend = online && !s.DriveConnected;
+                s.ParametersModified = linkLostDuringSend;
                 loaded = true;
                 break;
             }
@@ -210,6 +215,8 @@ void P55::mnuFileLParam_Click()
         if (s.DriveTypeIs3)
             ApplicationSetup::instance().RefreshParamsApplication();
         Timer1->start();
+        if (linkLostDuringSend)
+            s.ParametersModified = true;   // the refresh above clears it
         if (loaded)
             return;
     }

@@ -16,6 +16,7 @@
 #include "main/frmImport.h"
 #include "platform/Clock.h"
 #include "platform/CommPort.h"
+#include "setup/DriveRating.h"
 
 #include <QFileInfo>
 #include <QMdiArea>
@@ -35,6 +36,23 @@ void step(F &&f)
         f();
     } catch (...) {
     }
+}
+
+// The status window names a family-2 drive by its model and rating, which the setup
+// window's loading works out; the start-up does not load that window, so the name is worked
+// out here the same way (a parameter file saved before the setup window is opened carries
+// the name in its header).
+void nameFamily2Drive()
+{
+    DriveState &s = drive();
+    if (s.ParamFA != 2)
+        return;
+    ReadDriveValue(QStringLiteral("IZ"), s.ParamIZ, 0xFFFF);
+    const QString prefix = driveModelPrefixOf(s);
+    ParSetupFrmOpt::state().DriveModelName = prefix;
+    MainFrame &status = MainFrame::instance();
+    status.DriveModelPrefix = prefix;
+    status.DriveID->setText(family2DriveNameOf(s));
 }
 
 } // namespace
@@ -82,6 +100,7 @@ void P55::MDIForm_Load()
         step([] { RefreshDriveStatus(false); });
         step([] { WaitSeconds(0.01f); });
         step([] { MainFrame::instance().show(); });
+        step([] { nameFamily2Drive(); });
         step([this] { displayInfo(); });
         Timer1->start();
     } else {

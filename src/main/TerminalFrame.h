@@ -43,6 +43,8 @@ public:
     void SetCommandPrompt();
     // "Stop", which breaks off the connection search, shown while it runs.
     void showStopButton() { BtnStop->setVisible(true); }
+    // The command line takes typed commands only while a drive is connected.
+    void setCommandEnabled(bool on) { Command->setEnabled(on); }
     // The link is down: no command line, no "Stop".
     void showLinkDown()
     {

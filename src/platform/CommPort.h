@@ -40,6 +40,9 @@ public:
     virtual bool waitForInput(int ms) = 0;
     virtual void discardInput() = 0;
     virtual void discardOutput() = 0;
+    // The device has gone while open (an adapter pulled, the other end of the line closed):
+    // nothing can be read or written any more, and waitForInput returns at once.
+    virtual bool lost() const = 0;
 
     // Number of waiting characters that raises the receive event (0: never).
     virtual void setRThreshold(int n) = 0;

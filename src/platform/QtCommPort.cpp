@@ -93,6 +93,7 @@ bool QtCommPort::open()
     if (!comPortPresent(port_))
         return false;
     serial_->setPortName(comPortDevice(port_));
+    serial_->clearError();
     if (!serial_->open(QIODevice::ReadWrite))
         return false;
     applySettings();
@@ -123,11 +124,8 @@ QByteArray QtCommPort::input(int maxLength)
 {
     if (!serial_->isOpen())
         return {};
-    if (serial_->bytesAvailable() == 0) {
-        waiting_ = true;
-        serial_->waitForReadyRead(0);
-        waiting_ = false;
-    }
+    // What the last wait (or the event loop) has taken in; the caller waits with
+    // waitForInput, so a read costs no look at the device of its own.
     return maxLength < 0 ? serial_->readAll() : serial_->read(maxLength);
 }
 
@@ -162,6 +160,21 @@ void QtCommPort::discardOutput()
 {
     if (serial_->isOpen())
         serial_->clear(QSerialPort::Output);
+}
+
+bool QtCommPort::lost() const
+{
+    if (!serial_->isOpen())
+        return false;
+    // Set by the failed read or write of a device that has gone; cleared by the next open.
+    switch (serial_->error()) {
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void QtCommPort::onReadyRead()

@@ -29,6 +29,7 @@ public:
     bool waitForInput(int ms) override;
     void discardInput() override;
     void discardOutput() override;
+    bool lost() const override;
 
     void setRThreshold(int n) override { threshold_ = n; }
     int rThreshold() const override { return threshold_; }

@@ -73,4 +73,12 @@ QString driveModelPrefixOf(const DriveState &s)
     return s.DriveTypeIs3 ? QStringLiteral("WY1-k-") : QStringLiteral("WY1-a-");
 }
 
+QString family2DriveNameOf(const DriveState &s)
+{
+    const Family2Rating rating = family2RatingOf(s.ParamIZ);
+    if (!rating.known)
+        return QStringLiteral("Unknown Drive");
+    return driveModelPrefixOf(s) + rating.nameSuffix;
+}
+
 } // namespace quorra

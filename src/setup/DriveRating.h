@@ -24,4 +24,8 @@ Family2Rating family2RatingOf(qint32 paramIZ);
 // "WY1-a-".
 QString driveModelPrefixOf(const DriveState &s);
 
+// The name of a family-2 drive as the status window shows it: the model prefix followed by
+// the rating ("WY1-a-400/14"), or "Unknown Drive" for a rating code without a row.
+QString family2DriveNameOf(const DriveState &s);
+
 } // namespace quorra

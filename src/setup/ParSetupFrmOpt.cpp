@@ -48,6 +48,9 @@ ParSetupFrmOpt::ParSetupFrmOpt()
     // "Start Wizard" answers the Escape key.
     StartWzrdcmd->setShortcut(QKeySequence(Qt::Key_Escape));
     lastTab_ = ParSetupSSTab->currentIndex();
+    // The "Sensor Type" frame belongs to the entry of a new user motor; the functions that
+    // show it hide it again.
+    MotorListFrm[2]->setVisible(false);
 
     connectHandlers();
     connectServoLoopHandlers();
@@ -122,8 +125,8 @@ void ParSetupFrmOpt::LeaveWizardMode()
     SMTSensorFrm->setVisible(false);
     SMMICatalogMsg[0]->setVisible(false);
 
-    const int position = SMMListCmbL->currentIndex();
-    if (position >= 0 && position < st.CatalogueListCount) {
+    // A catalogue motor has no identifier of the user's; no selection counts as one too.
+    if (SMMListCmbL->currentIndex() < st.CatalogueListCount) {
         MListTxt[7]->clear();
         MListTxt[7]->setVisible(false);
         MListLab[7]->setVisible(false);

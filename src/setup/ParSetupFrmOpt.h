@@ -169,6 +169,8 @@ public:
     void showWiring(bool reversed);
     // A connection that failed: the motor page alone, its entry buttons hidden.
     void showConnectionFailed();
+    // After a disconnection, on the new window: no motor, no rating, the motor page alone.
+    void showNoDrive();
     void MParamLock(bool &yesNo);
     void MParamEnable(bool &yesNo);
     void LockMotorListFields(bool &lock);
@@ -185,6 +187,9 @@ public:
     void CLimURatdCmb_Click();
     void CLimIMaxCmb_Click();
     bool ApplyCurrentLimits();
+    // The captions of the current limits on the Current Limit page and in the summary: in
+    // amperes when the drive's rating is known, else in percent of Imax.
+    void showCurrentLimitUnit(bool amperes);
 
     // ---- servo loop page (_ServoLoop, _AutoTuning, _Cogging) ----
     // Checks the auto-tuning view's options, writes them and runs the drive's auto-tuning;

@@ -35,6 +35,21 @@ const double kPercentPerUnit = 0.0030518509476;   // 100 / 32767
 
 } // namespace
 
+void ParSetupFrmOpt::showCurrentLimitUnit(bool amperes)
+{
+    if (amperes) {
+        CLimMaxCLab->setText(QStringLiteral("       Maximum current (A)"));
+        CLimRatdCLab->setText(QStringLiteral("       Rated current (A)"));
+        GICLMaxCLab->setText(QStringLiteral("        Maximum current (A) :"));
+        GICLRatdLab->setText(QStringLiteral("        Rated current (A) :"));
+    } else {
+        CLimMaxCLab->setText(QStringLiteral("Maximum current (% IMax)"));
+        CLimRatdCLab->setText(QStringLiteral("Rated current (% IMax)"));
+        GICLMaxCLab->setText(QStringLiteral("Maximum current (%IMax) :"));
+        GICLRatdLab->setText(QStringLiteral("Rated current (%IMax) :"));
+    }
+}
+
 void ParSetupFrmOpt::CLimURatdCmb_Click()
 {
     Handler guard(this);
@@ -68,10 +83,7 @@ void ParSetupFrmOpt::CLimURatdCmb_Click()
 
     peerWindows().setDriveId(st.DriveModelName);
     SMCLARatingTLab->setText(QStringLiteral("Unknown Rating"));
-    CLimMaxCLab->setText(QStringLiteral("Maximum current (% IMax)"));
-    CLimRatdCLab->setText(QStringLiteral("Rated current (% IMax)"));
-    GICLMaxCLab->setText(QStringLiteral("Maximum current (%IMax) :"));
-    GICLRatdLab->setText(QStringLiteral("Rated current (%IMax) :"));
+    showCurrentLimitUnit(false);
 
     ReadDriveValue(QStringLiteral("IM"), s.ParamIM);
     ReadDriveValue(QStringLiteral("IN"), s.ParamIN);
@@ -92,18 +104,8 @@ void ParSetupFrmOpt::CLimIMaxCmb_Click()
         return;
 
     st.RangeComboBusy = true;
-    auto percentCaptions = [this] {
-        CLimMaxCLab->setText(QStringLiteral("Maximum current (% IMax)"));
-        CLimRatdCLab->setText(QStringLiteral("Rated current (% IMax)"));
-        GICLMaxCLab->setText(QStringLiteral("Maximum current (%IMax) :"));
-        GICLRatdLab->setText(QStringLiteral("Rated current (%IMax) :"));
-    };
-    if (!(st.IRating > 0)) {
-        CLimMaxCLab->setText(QStringLiteral("       Maximum current (A)"));
-        CLimRatdCLab->setText(QStringLiteral("       Rated current (A)"));
-        GICLMaxCLab->setText(QStringLiteral("        Maximum current (A) :"));
-        GICLRatdLab->setText(QStringLiteral("        Rated current (A) :"));
-    }
+    if (!(st.IRating > 0))
+        showCurrentLimitUnit(true);
 
     const int index = CLimIMaxCmb->currentIndex();
     const RangeRow *table = st.URating == 1 ? k230V : (st.URating == 2 ? k400V : nullptr);
@@ -114,7 +116,7 @@ void ParSetupFrmOpt::CLimIMaxCmb_Click()
         CLimIMaxCmb->setCurrentIndex(-1);
         peerWindows().setDriveId(st.DriveModelName);
         SMCLARatingTLab->setText(QStringLiteral("Unknown Rating"));
-        percentCaptions();
+        showCurrentLimitUnit(false);
     } else if (table && index >= 1 && index <= rows) {
         const RangeRow &r = table[index - 1];
         st.IRating = r.amps;

@@ -101,7 +101,9 @@ void ParSetupFrmOpt::centreOnScreen()
         area = screen->availableGeometry();
     if (area.isEmpty())
         return;
-    f->move(area.x() + (area.width() - f->width()) / 2, area.y() + (area.height() - f->height()) / 2);
+    // Centred at the size it opens at (the window grows to it when shown).
+    const QSize size = f->size().expandedTo(openingFrameSize()).boundedTo(area.size());
+    f->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
 void ParSetupFrmOpt::closeOpenFunctions()
@@ -276,10 +278,8 @@ void ParSetupFrmOpt::layoutFamily2Rating()
     st.IRating = rating.IRating;
     CLimIMaxCmb->addItem(rating.currentEntry);
     SMCLARatingTLab->setText(rating.ratingLabel);
-    if (rating.known) {
-        peerWindows().setDriveId(st.DriveModelName + rating.nameSuffix);
-    } else {
-        peerWindows().setDriveId(QStringLiteral("Unknown Drive"));
+    peerWindows().setDriveId(family2DriveNameOf(s));
+    if (!rating.known) {
         if (twoMaxima) {
             CLimMaxCLab->setText(QStringLiteral("Maximum current (% IMax) Rotation in positive direction"));
             CLimMaxC2Lab->setText(QStringLiteral("Maximum current (% IMax) Rotation in negative direction"));
@@ -345,6 +345,8 @@ void ParSetupFrmOpt::layoutPhaseLeadFamilies()
         st.IRating = remembered;
         st.RangeComboBusy = false;
     }
+    // The page and its summary name the unit the values are shown in.
+    showCurrentLimitUnit(st.IRating > 0);
 }
 
 void ParSetupFrmOpt::restoreDesignRangeList()

@@ -1,6 +1,6 @@
 // What the main window changes in the setup window: while the motor runs (the status poll),
 // the setting frames and Ok are locked and the cogging switch follows the drive's cogging
-// state; the wiring display; the look after a connection that failed.
+// state; the wiring display; the look after a connection that failed and after a disconnection.
 #include "setup/ParSetupFrmOpt.h"
 
 #include "link/DriveState.h"
@@ -51,6 +51,21 @@ void ParSetupFrmOpt::showConnectionFailed()
     ParSetNextCmd->setVisible(false);
     ParSetApplyCmd->setEnabled(true);
     ParSetApplyCmd->setVisible(false);
+}
+
+void ParSetupFrmOpt::showNoDrive()
+{
+    MotorResetHC();
+    URating = -1;
+    IRating = -1.0f;
+    IdMotorfromVar = 1;
+    ParSetupSSTab->setCurrentIndex(1);
+    for (int i = 0; i < ParSetupSSTab->count(); ++i)
+        ParSetupSSTab->setTabEnabled(i, i == 1);
+    StartWzrdcmd->setVisible(false);
+    ParSetNextCmd->setVisible(false);
+    ParSetApplyCmd->setVisible(false);
+    SMNewMotorCmd->setVisible(false);
 }
 
 } // namespace quorra

@@ -4,6 +4,8 @@
 // failures, the report, and the end of the program.
 #include "ParamFilesFixture.h"
 
+#include <QRegularExpression>
+
 using namespace paramfiles;
 
 class TstFileMenu : public Fixture {
@@ -82,6 +84,42 @@ private slots:
         QCOMPARE(dialogs->dialogs.size(), 2);
         QCOMPARE(boxTexts(), QStringList{QDir::toNativeSeparators(file) + " already exists.\nDo you want to replace it?"});
         QCOMPARE(testfiles::readAll(file), saved);
+    }
+
+    // A family-2 drive is named by its model and rating from the start, before the setup
+    // window is first opened: in the status window and in the header of a saved file.
+    void family2DriveIsNamedFromTheStart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("iz");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("400 V, code 5") << "WY1-a" << 0x15 << "WY1-a-400/14";
+        QTest::newRow("application drive, 230 V, code 3") << "WY1-k" << 0x03 << "WY1-k-230/7.5";
+        QTest::newRow("230 V, code 7 has no row") << "WY1-a" << 0x07 << "Unknown Drive";
+    }
+
+    void family2DriveIsNamedFromTheStart()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, iz);
+        QFETCH(QString, name);
+        DriveProfile p = *DriveProfile::named(kind);
+        p.values.insert(QStringLiteral("IZ"), iz);
+        P55 &w = startProgram(p);
+        QVERIFY(!ParSetupFrmOpt::isLoaded());
+        QCOMPARE(MainFrame::instance().DriveID->text(), name);
+
+        const QString file = path(QStringLiteral("family2.par"));
+        dialogs->answers = {file};
+        boxes->answers = {MsgYes};
+        w.mnuFileSParam->trigger();
+        QCOMPARE(dialogs->dialogs.size(), 1);
+        QCOMPARE(boxTexts(), QStringList({QDir::toNativeSeparators(file)
+                                              + QStringLiteral(" does not exist.\nDo you want to create it?"),
+                                          QStringLiteral("Parameters saved.")}));
+        const QStringList lines = QString::fromLatin1(testfiles::readAll(file)).split(QStringLiteral("\r\n"));
+        QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^;Drive "))).value(0).startsWith(QStringLiteral(";Drive ") + name),
+                 qPrintable(lines.mid(0, 4).join(u'|')));
     }
 
     // ---- the main window: EEPROM ------------------------------------------------------------------
@@ -338,6 +376,35 @@ private slots:
         w.mnuFileSParam->trigger();
         QCOMPARE(boxTexts().mid(1), QStringList({"Error # 75 : File access failed.", "Fatal error : Cannot open file " + file}));
         QCOMPARE(dialogs->titles(), QStringList{kParametersSavingTitle});
+    }
+
+    void sendCutBySilentDriveReportsNoSuccess()
+    {
+        P55 &w = startProgram(*DriveProfile::named(QStringLiteral("JN2-a")));
+        const QString file = saveThroughTheMenu(w, QStringLiteral("cut.par"));
+        // The drive answers the write of "KP", then falls silent.
+        sim->addCommand(QStringLiteral("KP"), [this](const QString &) {
+            sim->faults().silent = true;
+            return QByteArray();
+        });
+        sim->clearReceived();
+        drive().ParametersModified = false;
+        dialogs->answers = {file};
+        w.mnuFileLParam->trigger();
+
+        const QStringList texts = boxTexts();
+        // The stopped-drive check before "KI" is the first command left unanswered.
+        QCOMPARE(texts.filter(QRegularExpression("^Communication error\\.\\.\\.")), QStringList{"Communication error...\ncode: MS"});
+        QVERIFY2(texts.filter(QRegularExpression("^Parameters loaded\\.")).isEmpty(), qPrintable(texts.join(" | ")));
+        QVERIFY(!drive().DriveConnected);
+        QCOMPARE(w.mnuSetupConnect->text(), QStringLiteral("Connect..."));
+        // Nothing went out after the command that found the drive silent.
+        const QStringList all = sim->commands();
+        QVERIFY2(all.size() >= 2 && all.at(all.size() - 2).startsWith(QLatin1String("KP")) && all.last() == QLatin1String("MS"),
+                 qPrintable(all.join(' ')));
+        // The drive holds part of the file: its parameters are neither the file's nor stored.
+        QVERIFY(drive().ParametersModified);
+        QCOMPARE(dialogs->dialogs.size(), 1);
     }
 
     void linkLostDuringTheReadSavesNothing()

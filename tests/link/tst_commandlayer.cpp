@@ -10,8 +10,10 @@
 #include "sim/SimPort.h"
 #include "support/SimLinkFixture.h"
 
-#include <QProcess>
+#include <QElapsedTimer>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 using namespace quorra;
 using quorra::sim::DriveSimulator;
@@ -20,7 +22,14 @@ using quorra::sim::SimPort;
 
 namespace {
 
-// Records what the command layer asks of the windows.
+// User and system processor time of this test so far.
+double processorSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 } // namespace
 
 class TstCommandLayer : public QObject, public test::SimLinkFixture {
@@ -31,6 +40,18 @@ class TstCommandLayer : public QObject, public test::SimLinkFixture {
 
     // The bytes on the line as sent, terminators included.
     QString wire() const { return QString::fromLatin1(sim()->received()); }
+
+    // COM1 opened at 19200 as the link's port.
+    static bool openAsCom1(QtCommPort &real)
+    {
+        real.setCommPort(1);
+        real.setSettings(QStringLiteral("19200,N,8,1"));
+        if (!real.open())
+            return false;
+        drive().Port = &real;
+        CheckCommPortOpen();
+        return true;
+    }
 
 private slots:
     void init()
@@ -298,13 +319,88 @@ private slots:
         QVERIFY(boxes()->boxes.isEmpty());
     }
 
-    void garbageBeforeTheReplyNeverCrashes()
+    void replyWithAnotherEchoIsAFailedAttempt()
     {
-        sim()->faults().garbage = QByteArray("\x01\xff:zz\r\n", 7);
+        // Text before the echo: the reply is not this command's, whatever value it carries.
+        sim()->faults().garbage = QByteArray("\x01\xff:12\r\n", 7);
         drive().ParamVL = 5;
         ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
-        QVERIFY(!drive().LastReadOk); // the value after the first ":" is not hexadecimal
+        QVERIFY(!drive().LastReadOk);
         QCOMPARE(drive().ParamVL, qint16(5));
+        QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: VL"}));
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
+        QCOMPARE(wire(), QStringLiteral("VL\r\r"));   // the command, then the lone carriage return
+    }
+
+    // Characters that belong to no reply of the command just sent: each of them used to shift
+    // every later reply by one transaction, each read storing the previous command's value.
+    void everyReadStoresItsOwnValueAfterAStrayReply_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("stale reply waiting before the first command") << "stale";
+        QTest::newRow("prompt arriving after the time-out") << "late prompt";
+    }
+    void everyReadStoresItsOwnValueAfterAStrayReply()
+    {
+        QFETCH(QString, fault);
+        sim()->setThrottle(true);   // characters take their time: the late prompt comes alone
+        sim()->setValue(QStringLiteral("VL"), 0x111);
+        sim()->setValue(QStringLiteral("SS"), 0x448);
+        sim()->setValue(QStringLiteral("VE"), 0x241);
+        qint16 vl = 0;
+        qint16 ss = 0;
+        qint32 ve = 0;
+        qint16 vlAgain = 0;
+        if (fault == QLatin1String("stale")) {
+            sim()->sendUnasked("VE:00000999\r\n>", clock()->nowMs());
+            clock()->advance(50);
+        } else {
+            sim()->faults().promptDelayMs = 1500;   // for the first reply only
+        }
+        ReadDriveValue(QStringLiteral("VL"), vl, 0xFFFF);
+        QVERIFY(drive().LastReadOk);
+        sim()->faults().promptDelayMs = 0;
+        ReadDriveValue(QStringLiteral("SS"), ss, 0xFFFF);
+        QVERIFY(drive().LastReadOk);
+        ReadDriveValue(QStringLiteral("VE"), ve, 0xFFFFFFFF);
+        QVERIFY(drive().LastReadOk);
+        ReadDriveValue(QStringLiteral("VL"), vlAgain, 0xFFFF);
+        QVERIFY(drive().LastReadOk);
+        QCOMPARE(vl, qint16(0x111));
+        QCOMPARE(ss, qint16(0x448));
+        QCOMPARE(ve, 0x241);
+        QCOMPARE(vlAgain, qint16(0x111));
+        QCOMPARE(sim()->commands(), QStringList({"VL", "SS", "VE", "VL"}));
+        QVERIFY(boxes()->boxes.isEmpty());
+        QVERIFY(drive().DriveConnected);
+    }
+
+    // A device that goes away (an adapter pulled) answers nothing and never will: the command
+    // fails at once and the link ends, without waiting out a time-out or writing a retry.
+    void vanishedPortEndsTheLinkAtOnce_data()
+    {
+        QTest::addColumn<bool>("boxOn");
+        QTest::newRow("error box on") << true;
+        QTest::newRow("error box off") << false;
+    }
+    void vanishedPortEndsTheLinkAtOnce()
+    {
+        QFETCH(bool, boxOn);
+        if (!boxOn)
+            CommErrorsQuiet();
+        port()->vanishOn(QStringLiteral("SS"));
+        const qint64 t0 = clock()->nowMs();
+        drive().ParamSS = 7;
+        ReadDriveValue(QStringLiteral("SS"), drive().ParamSS, 0xFFFF);
+        QVERIFY(!drive().LastReadOk);
+        QCOMPARE(drive().ParamSS, qint16(7));
+        QCOMPARE(clock()->nowMs() - t0, qint64(0));
+        QVERIFY2(port()->waitsAfterVanishing() <= 1, qPrintable(QString::number(port()->waitsAfterVanishing())));
+        QCOMPARE(boxes()->texts(), boxOn ? QStringList({"Communication error...\ncode: SS"}) : QStringList());
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
+        QVERIFY(!drive().DriveConnected);
+        QVERIFY(!drive().CommandRunning);
+        QCOMPARE(wire(), QStringLiteral("SS\r"));
     }
 
     void longReplyIsReadWhole()
@@ -396,17 +492,42 @@ private slots:
         QCOMPARE(sim()->commands(), QStringList({"MS", "SS", "VL64"}));
     }
 
+    void deviceGoneOverAPseudoTerminalCostsNoProcessorTime()
+    {
+        test::DrivesimOnPty pty({});
+        QVERIFY2(pty.started(), qPrintable(pty.error()));
+        {
+            QtCommPort real;
+            QVERIFY(openAsCom1(real));
+            QVERIFY(SelectDriveAddress());
+            // The other end of the line goes, as an adapter pulled out does.
+            pty.process().kill();
+            QVERIFY(pty.process().waitForFinished(5000));
+
+            const double cpu0 = processorSeconds();
+            QElapsedTimer wall;
+            wall.start();
+            ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
+            const qint64 wallMs = wall.elapsed();
+            const double cpuMs = (processorSeconds() - cpu0) * 1000.0;
+            QVERIFY(!drive().LastReadOk);
+            QVERIFY(real.lost());
+            QVERIFY2(wallMs < 500, qPrintable(QString::number(wallMs)));
+            QVERIFY2(cpuMs < 100.0, qPrintable(QString::number(cpuMs)));
+            QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
+            QVERIFY(!drive().DriveConnected);
+            QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: VL"}));
+            drive().Port = nullptr;
+        }
+    }
+
     void endToEndOverAPseudoTerminal()
     {
         test::DrivesimOnPty pty({QStringLiteral("--address"), QStringLiteral("3")});
         QVERIFY2(pty.started(), qPrintable(pty.error()));
         {
             QtCommPort real;
-            real.setCommPort(1);
-            real.setSettings(QStringLiteral("19200,N,8,1"));
-            QVERIFY(real.open());
-            drive().Port = &real;
-            CheckCommPortOpen();
+            QVERIFY(openAsCom1(real));
             drive().ParamAD = 3;
             QVERIFY(SelectDriveAddress());
             drive().ParamVL = 0;

@@ -149,6 +149,28 @@ private slots:
         QCOMPARE(drive().AttemptLimit, quint8(1));
     }
 
+    void deviceGoneWhileTheRunnerPollsEndsAtOnce()
+    {
+        // The quiet polling of a long procedure used to wait on a port that could no longer
+        // answer until the procedure's whole time-out had passed.
+        sim()->procedures().setBehaviour(QStringLiteral("ST"), ProcedureBehaviour{15000});
+        port()->vanishOn(QStringLiteral("PS"), 4);   // the second poll after the start
+        const qint64 t0 = clock()->nowMs();
+
+        QVERIFY(!RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true));
+
+        QVERIFY2(clock()->nowMs() - t0 < 1000, qPrintable(QString::number(clock()->nowMs() - t0)));
+        QVERIFY2(port()->waitsAfterVanishing() <= 1, qPrintable(QString::number(port()->waitsAfterVanishing())));
+        // The last "PS" went with the device, still on the line; nothing followed it.
+        QCOMPARE(wire(), QStringList({"PS", "PS0", "PS", "ST", "PS"}));
+        QVERIFY(sim()->received().endsWith("\rPS\r"));
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
+        QVERIFY(!drive().DriveConnected);
+        QCOMPARE(boxes()->texts(), QStringList{QStringLiteral("EEPROM error.")});
+        QVERIFY(drive().ErrorBoxOn);
+        QCOMPARE(runCalls(), kFullRun);
+    }
+
     void outcomes_data()
     {
         QTest::addColumn<QString>("command");
@@ -529,6 +551,8 @@ private slots:
         if (powerOn) {
             // "MA" switches the power stage on only while ENABLE is active.
             sim()->receive("MA\r", clock()->nowMs());
+            clock()->advance(10);   // the paced line takes the command in
+            sim()->takeOutput(clock()->nowMs());
             sim()->discardAllOutput();
         }
         sim()->setEnableInput(enabled);

@@ -314,6 +314,83 @@ private slots:
         flushDeletes();
     }
 
+    void resetWithoutADriveConnectsAsTheConnectCommand()
+    {
+        // COM1 is remembered; it stays silent at start-up, which marks it absent for the rest
+        // of that search.
+        QVERIFY(writeFile(dataFolder() + QStringLiteral("Config.dat"), QByteArray("\x01\x00\x04\x00\x00\x00", 6)));
+        P55 &w = startWithoutDrive();
+        QVERIFY(!drive().PortPresent[0]);
+        port->attach(1, sim);
+        MainFrame &status = MainFrame::instance();
+        QVERIFY(status.ErrReset->isEnabled());
+
+        status.ErrReset->click();
+
+        const DriveState &s = drive();
+        QVERIFY(s.DriveConnected);
+        QCOMPARE(int(s.LastPort), 1);
+        QVERIFY(!wire().contains(QStringLiteral("RZ")));
+        QCOMPARE(w.mnuSetupConnect->text(), QStringLiteral("Disconnect..."));
+        QCOMPARE(w.StatusBar1Panel(1), QStringLiteral("Drive On Line"));
+        QVERIFY(status.DriveID->text() != QStringLiteral("No Drive Connected"));
+        QCOMPARE(status.DrvLimMSpdTLab->text(), QStringLiteral("3600 rpm"));
+        QVERIFY(status.DrvLimitFrm->isVisible());
+        QVERIFY(status.ErrReset->isEnabled());
+        QVERIFY(TerminalFrame::instance().Command->isEnabled());
+        // The status poll ticks.
+        QVERIFY(w.Timer1->isActive());
+        sim->clearReceived();
+        w.Timer1_Timer();
+        QVERIFY2(wire().contains(QStringLiteral("ER")), qPrintable(wire().join(QLatin1Char(' '))));
+        QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join(QLatin1String(" | "))));
+    }
+
+    void dcIsGivenBackOnlyToTheDriveWhoseDcWasSwitchedOff()
+    {
+        // The first drive has a "DC" mode on, the second has none (it answers "?" to "DC").
+        sim->setValue(QStringLiteral("DC"), 3);
+        P55 &w = startConnected(Poll::Held);
+        QVERIFY(drive().DcSwitchedOff);
+        w.mnuSetupConnect->trigger();   // disconnect
+        QVERIFY(wire().contains(QStringLiteral("DC3")));
+        QVERIFY(!drive().DcSwitchedOff);
+
+        DriveSimulator second;
+        acceptStops(second);
+        second.faults().dcQuery = true;
+        port->attach(1, &second);
+        boxes->clear();
+        w.mnuSetupConnect->trigger();   // connect to the second drive
+        QVERIFY(drive().DriveConnected);
+        QVERIFY(!drive().DcSwitchedOff);
+        w.Timer1->stop();
+        second.clearReceived();
+        w.mnuSetupConnect->trigger();   // disconnect it
+
+        const QStringList commands = second.commands();
+        QVERIFY2(!commands.contains(QStringLiteral("DC0")), qPrintable(commands.join(QLatin1Char(' '))));
+        QCOMPARE(commands.last(), QStringLiteral("AD0"));
+        QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join(QLatin1String(" | "))));
+        verifyLinkDown(w);
+        port->attach(1, sim);
+    }
+
+    void deviceGoneDuringAPollTickEndsInTheDisconnection()
+    {
+        P55 &w = startConnected(Poll::Held);
+        port->vanishOn(QStringLiteral("ER"));
+        const qint64 t0 = clk->nowMs();
+
+        w.Timer1_Timer();
+
+        QVERIFY2(clk->nowMs() - t0 < 1000, qPrintable(QString::number(clk->nowMs() - t0)));
+        QVERIFY2(port->waitsAfterVanishing() <= 1, qPrintable(QString::number(port->waitsAfterVanishing())));
+        QCOMPARE(boxes->texts(), QStringList({QStringLiteral("Communication error...\ncode: ER")}));
+        verifyLinkDown(w);
+        QCOMPARE(wire(), QStringList({QStringLiteral("ER")}));
+    }
+
     // ---- port menus -----------------------------------------------------------------------------
 
     void portWhileNotConnectedOnlyMovesTheMark()

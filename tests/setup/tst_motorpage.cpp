@@ -7,6 +7,7 @@
 #include "motors/MotorFiles.h"
 #include "motors/UserMotorFile.h"
 #include "setup/UMListShow.h"
+#include "support/UserMotorSample.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -17,25 +18,6 @@ using namespace quorra;
 using namespace quorra::test;
 
 namespace {
-
-UserMotorRecord userMotor(qint32 number, const QString &maker, const QString &model, qint16 sensorCode)
-{
-    UserMotorRecord u;
-    u.Identifier = number < 0 ? -1 : UserMotorRecord::IdentifierBase + number;
-    u.Maker = maker;
-    u.Model = model;
-    u.SensorCode = sensorCode;
-    u.PolePairs = 4;
-    u.PhaseOrder = 21845;
-    u.MaxSpeed = 4000;
-    u.RatedSpeed = 3000;
-    u.PeakCurrent = 9.5f;
-    u.StallCurrent = 3.25f;
-    u.TorqueConstant = 0.5f;
-    u.Inertia = 0.125f;
-    u.Inductance = 8.0f;
-    return u;
-}
 
 // The user motors of the filter tests: one of each sensor kind and a deleted record.
 void writeMixedUserMotors()

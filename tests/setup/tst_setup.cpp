@@ -305,6 +305,95 @@ private slots:
         QVERIFY(!w.state().RangeComboBusy);
     }
 
+    // The Current Limit page and the summary of General Info. name one unit: amperes once
+    // a range with its current is chosen, else percent of Imax.
+    void currentLimitCaptionsFollowTheUnitShown_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("rangeChosen");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("pageRated");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("summaryRated");
+        const QString pct = QStringLiteral("Maximum current (% IMax)");
+        const QString pctRated = QStringLiteral("Rated current (% IMax)");
+        const QString sumPct = QStringLiteral("Maximum current (%IMax) :");
+        const QString sumPctRated = QStringLiteral("Rated current (%IMax) :");
+        const QString amp = QStringLiteral("       Maximum current (A)");
+        const QString ampRated = QStringLiteral("       Rated current (A)");
+        const QString sumAmp = QStringLiteral("        Maximum current (A) :");
+        const QString sumAmpRated = QStringLiteral("        Rated current (A) :");
+        QTest::newRow("family 0, no range") << "JN1-a" << false << pct << pctRated << sumPct << sumPctRated;
+        QTest::newRow("family 1, no range") << "JN2-a" << false << pct << pctRated << sumPct << sumPctRated;
+        QTest::newRow("family 1, 230 V 12 A") << "JN2-a" << true << amp << ampRated << sumAmp << sumAmpRated;
+    }
+
+    void currentLimitCaptionsFollowTheUnitShown()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, rangeChosen);
+        QFETCH(QString, page);
+        QFETCH(QString, pageRated);
+        QFETCH(QString, summary);
+        QFETCH(QString, summaryRated);
+        if (rangeChosen) {
+            ParSetupFrmOpt::State &st = ParSetupFrmOpt::state();
+            st.URating = 1;
+            st.ULIndex = 1;
+            st.ILIndex = 3;
+            st.IRating = 12.0f;
+        }
+        useDrive(kind, {{"IM", 32767}, {"IN", 16384}});
+        ParSetupFrmOpt &w = open();
+        QCOMPARE(w.CLimMaxCLab->text(), page);
+        QCOMPARE(w.CLimRatdCLab->text(), pageRated);
+        QCOMPARE(w.GICLMaxCLab->text(), summary);
+        QCOMPARE(w.GICLRatdLab->text(), summaryRated);
+    }
+
+    // "Motor Identifier (0-511)" belongs to user motors: a catalogue motor, and no motor at
+    // all, hide it and leave it empty.
+    void motorIdentifierIsShownForUserMotorsOnly_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("catalogue motor") << "catalogue" << false;
+        QTest::newRow("no motor") << "none" << false;
+        QTest::newRow("user motor") << "user" << true;
+    }
+
+    void motorIdentifierIsShownForUserMotorsOnly()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, shown);
+        UserMotorRecord u;
+        u.Identifier = 1536 + 7;
+        u.Maker = QStringLiteral("UAcme");
+        u.Model = QStringLiteral("M-7");
+        u.SensorCode = -1;
+        u.PolePairs = 4;
+        QVERIFY(writeUserMotor(1, u));
+        // "ID" 4101 hex: the catalogue motor 257, which the loading selects.
+        useDrive(QStringLiteral("JN1-a"), {{"ID", 0x4101}});
+        ParSetupFrmOpt &w = open();
+        QVERIFY(w.SMMListCmbL->currentIndex() >= 0);
+        QVERIFY(w.SMMListCmbL->currentIndex() < w.state().CatalogueListCount);
+        QVERIFY(w.MListTxt[7]->isHidden());
+        QVERIFY(w.MListLab[7]->isHidden());
+        QCOMPARE(w.SMMListCmbL->count(), w.state().CatalogueListCount + 1);
+
+        w.IdMotorfromVar = 0;   // the list is set by hand: nothing is shown or sent
+        if (entry == QLatin1String("none"))
+            w.SMMListCmbL->setCurrentIndex(-1);
+        else if (entry == QLatin1String("user"))
+            w.SMMListCmbL->setCurrentIndex(w.state().CatalogueListCount);
+        w.MListTxt[7]->setText(QStringLiteral("7"));
+        w.LeaveWizardMode();
+        QCOMPARE(!w.MListTxt[7]->isHidden(), shown);
+        QCOMPARE(!w.MListLab[7]->isHidden(), shown);
+        QCOMPARE(w.MListTxt[7]->text(), shown ? QStringLiteral("7") : QString());
+    }
+
     // ---- the three situations of the loading ---------------------------------------------
 
     void withoutADriveOnlyTheMotorPageServes()

@@ -244,16 +244,19 @@ private slots:
         QCOMPARE(d.baudRate(), 19200);
 
         d.receive("BD 2580\r", 1000);
-        // The reply itself still goes out at 19200: 10 characters of 10 bits, 5.2 ms.
-        QCOMPARE(d.takeOutput(1005), QByteArray("BD 2580\r\n"));
-        QCOMPARE(d.takeOutput(1006), QByteArray(">"));
+        // The command takes 8 characters of 10 bits to come in (4.17 ms), and the reply still
+        // goes out at 19200: its ninth character at 1008.85 ms, its tenth at 1009.38 ms.
+        QCOMPARE(d.takeOutput(1004), QByteArray());
+        QCOMPARE(d.takeOutput(1009), QByteArray("BD 2580\r\n"));
+        QCOMPARE(d.takeOutput(1010), QByteArray(">"));
         QCOMPARE(d.baudRate(), 9600);
 
         QCOMPARE(ask(d, "VL", 2000), QByteArray());
         d.setLineSettings(QStringLiteral("9600,N,8,1"));
         d.receive("VL\r", 3000);
-        QCOMPARE(d.takeOutput(3010), QByteArray("VL:07AE\r\n"));
-        QCOMPARE(d.takeOutput(3011), QByteArray(">"));
+        // 3 characters in (3.13 ms at 9600), then the ninth reply character at 3012.5 ms.
+        QCOMPARE(d.takeOutput(3013), QByteArray("VL:07AE\r\n"));
+        QCOMPARE(d.takeOutput(3014), QByteArray(">"));
         QCOMPARE(ask(d, "BD4B00", 4000), QByteArray("BD4B00\r\n>"));
         QCOMPARE(d.baudRate(), 19200);
     }
@@ -360,10 +363,12 @@ private slots:
         QTest::addColumn<qint64>("firstMs");
         QTest::addColumn<qint64>("lastMs");
         QTest::newRow("off") << false << 9600 << qint64(0) << qint64(0);
-        // 10 characters of 10 bits: 5.2 ms at 19200, 10.4 ms at 9600, 83.3 ms at 1200.
-        QTest::newRow("19200") << true << 19200 << qint64(1) << qint64(6);
-        QTest::newRow("9600") << true << 9600 << qint64(2) << qint64(11);
-        QTest::newRow("1200") << true << 1200 << qint64(9) << qint64(84);
+        // "VL" and its carriage return come in (3 characters of 10 bits), then the 10 reply
+        // characters go out: the first at 4 character times, the last at 13 (6.77 ms at
+        // 19200, 13.54 ms at 9600, 108.3 ms at 1200), seen at the next whole millisecond.
+        QTest::newRow("19200") << true << 19200 << qint64(3) << qint64(7);
+        QTest::newRow("9600") << true << 9600 << qint64(5) << qint64(14);
+        QTest::newRow("1200") << true << 1200 << qint64(34) << qint64(109);
     }
     void throttling()
     {
@@ -389,6 +394,41 @@ private slots:
         QVERIFY(g.all.endsWith(">"));
         if (throttle)
             QVERIFY(g.pieces.size() > 1);
+    }
+
+    void throttlePacesBothDirectionsToTheMicrosecond()
+    {
+        DriveSimulator d;
+        d.setThrottle(true);
+        // 19200 baud, 10 bits a character: 520.83 us each way. "VL" and its carriage return
+        // are in at 1562.5 us (1563 on the microsecond clock); the reply's characters follow
+        // one character time apart.
+        d.receiveUs("VL\r", 0);
+        QCOMPARE(d.takeOutputUs(1562), QByteArray());
+        QVERIFY(d.commands().isEmpty());   // the carriage return is still on the line
+        QCOMPARE(d.nextEventTimeUs(), qint64(1563));
+        QCOMPARE(d.takeOutputUs(1563), QByteArray());
+        QCOMPARE(d.commands(), QStringList{"VL"});
+        QCOMPARE(d.takeOutputUs(2083), QByteArray());
+        QCOMPARE(d.takeOutputUs(2084), QByteArray("V"));
+        QCOMPARE(d.nextOutputTimeUs(), qint64(2605));
+        QCOMPARE(d.takeOutputUs(6771), QByteArray("L:07AE\r\n"));
+        QCOMPARE(d.takeOutputUs(6772), QByteArray(">"));
+
+        // Exchanges back to back do not drift: each costs its 13 characters of line time
+        // (6770.8 us), rounded up to the microsecond once each way.
+        qint64 t = 6772;
+        for (int i = 0; i < 99; ++i) {
+            d.receiveUs("VL\r", t);
+            QByteArray got;
+            while (!got.endsWith('>')) {
+                t = d.nextEventTimeUs();
+                QVERIFY(t > 0);
+                got += d.takeOutputUs(t);
+            }
+            QCOMPARE(got, QByteArray("VL:07AE\r\n>"));
+        }
+        QCOMPARE(t, qint64(100 * 6772));
     }
 
     // --- SimPort ------------------------------------------------------------------------------
@@ -715,6 +755,7 @@ private slots:
         QTest::newRow("9600 with throttle") << QStringList{"--baud", "9600", "--throttle"} << 9600 << QByteArray("VL") << QByteArray("VL:07AE\r\n>");
         QTest::newRow("address") << QStringList{"--address", "3"} << 19200 << QByteArray("AD3") << QByteArray("AD3\r\n>");
         QTest::newRow("reject") << QStringList{"--reject", "vl", "--reject", "FA"} << 19200 << QByteArray("VL") << QByteArray("VL?\r\n>");
+        QTest::newRow("late prompt") << QStringList{"--prompt-delay", "30", "--throttle"} << 19200 << QByteArray("VL") << QByteArray("VL:07AE\r\n>");
         QTest::newRow("split and garbage") << QStringList{"--split", "3:20", "--garbage", "~~"} << 19200 << QByteArray("SN") << QByteArray("~~SN:0001E0F3\r\n>");
     }
     void drivesimOnPseudoTerminal()

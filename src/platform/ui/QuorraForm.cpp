@@ -47,6 +47,7 @@ void QuorraForm::setModalResponder(ModalResponder responder) { modalResponder = 
 
 void QuorraForm::adoptByHost()
 {
+    watchPages();
     if (host)
         host->adoptForm(*this);
 }
@@ -74,7 +75,10 @@ QWidget *QuorraForm::frame()
 
 void QuorraForm::setVisible(bool visible)
 {
+    const bool opening = visible && isHidden();
     QWidget::setVisible(visible);
+    if (opening)
+        fitOpeningSize();
     // Showing the window shows its sub-window by itself; hiding it must hide the sub-window
     // too, except when the sub-window hides the window because it is being minimised.
     if (!visible && mdiFrame_ && !(mdiFrame_->windowState() & Qt::WindowMinimized))

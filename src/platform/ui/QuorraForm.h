@@ -26,6 +26,9 @@ public:
     virtual ~FormHost() = default;
     // Runs once for each new window, after its widgets were built and before its load.
     virtual void adoptForm(QuorraForm &form) = 0;
+    // Grows the frame, as far as the screen allows, so that its MDI area is at least `size`;
+    // answers the MDI area's size afterwards (an invalid size: no MDI area).
+    virtual QSize makeRoomFor(const QSize &size) { (void)size; return QSize(); }
 };
 
 class QuorraForm : public QWidget {
@@ -77,18 +80,39 @@ public:
     // Called by the accessor right after construction.
     void adoptByHost();
 
+    // ---- size ----------------------------------------------------------------------------
+    // The window's size on its design, in pixels (15 twips to the pixel); none by default.
+    virtual QSize designSize() const { return QSize(); }
+    // The size the frame (sub-window or window) opens at: the layout's size hint, or the
+    // design size when that is larger, with the sub-window's border and title bar.
+    QSize openingFrameSize();
+    // The smallest frame that squeezes no widget below its minimum size hint.
+    QSize minimumFrameSize();
+    // Grows the frame to its opening size within the room there is (the MDI area, which the
+    // host first grows as far as the screen allows, or the screen), never below its minimum
+    // size, and moves it back into that room. Runs each time the window is shown.
+    void fitOpeningSize();
+
     void setVisible(bool visible) override;
 
 signals:
     void unloaded();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // Called by closeEvent: the window's own unload (FormAccessor<T>::unload()).
     virtual void unloadSelf() = 0;
 
 private:
     void destroyWhenIdle();
+    // After a change of layout: the sub-window never smaller than the minimum frame.
+    void keepUnsqueezed();
+    // Every widget in `w` passes its size hints on to its parent's layout again.
+    static void forgetSizeHints(QWidget *w);
+    // A page turned to brings the sizes of its content up to date.
+    void watchPages();
+    QSize frameExtra();
     int handlerDepth_ = 0;
     bool unloading_ = false;
     QPointer<QWidget> mdiFrame_;   // a QMdiSubWindow

@@ -1,0 +1,357 @@
+// Every window of the program as its user opens it, in each situation it has: connected to a
+// drive of family 0, 1 or 2 (the simulator's profiles, and a family-2 application drive),
+// offline, and without a drive. Each
+// window is shown at its opening size and looked at page by page: nothing cut, squeezed or
+// overlapping (tests/support/LayoutCheck.h), and the window no smaller than it opens at.
+//
+// A window joins with one row of kForms: its name, how the user opens it, and the situations
+// it has.
+#include "files/ParameterFile.h"
+#include "link/DriveConnection.h"
+#include "link/DriveState.h"
+#include "main/ApplicationSetup.h"
+#include "main/Frm_Channel.h"
+#include "main/Frm_Feedback.h"
+#include "main/Frm_Principale.h"
+#include "main/HardOptionFrm.h"
+#include "main/InitialFrame.h"
+#include "main/MainFrame.h"
+#include "main/P55.h"
+#include "main/ParSetupFrmOpt.h"
+#include "main/PcCtrlPositionner.h"
+#include "main/PcCtrlVarSpeed.h"
+#include "main/PositionerApplication.h"
+#include "main/SeqSetupFrame.h"
+#include "main/TerminalFrame.h"
+#include "main/frmAbout.h"
+#include "main/frmImport.h"
+#include "motors/UserMotorFile.h"
+#include "motors/UserMotorRecord.h"
+#include "setup/UMListShow.h"
+#include "sim/DriveProfile.h"
+#include "support/LayoutCheck.h"
+#include "support/MainWindowFixture.h"
+#include "support/UserMotorSample.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QApplication>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <functional>
+
+using namespace quorra;
+using quorra::sim::DriveProfile;
+
+namespace {
+
+enum Situation : unsigned {
+    Family0 = 1,
+    Family1 = 2,
+    Family2 = 4,
+    Offline = 8,
+    NoDrive = 16,
+    Family2Application = 32,
+};
+constexpr unsigned kConnected = Family0 | Family1 | Family2 | Family2Application | Offline;
+constexpr unsigned kAll = kConnected | NoDrive;
+
+const char *situationName(unsigned s)
+{
+    switch (s) {
+    case Family0: return "family 0";
+    case Family1: return "family 1";
+    case Family2: return "family 2";
+    case Family2Application: return "family 2 application drive";
+    case Offline: return "offline";
+    default: return "no drive";
+    }
+}
+
+// Opens a window as the user does and answers it (the main window is up).
+using Opener = std::function<QuorraForm *(P55 &)>;
+
+template <class T>
+QuorraForm *shown(P55 &)
+{
+    T &w = T::instance();
+    w.show();
+    return &w;
+}
+
+struct FormRow {
+    const char *name;
+    unsigned situations;
+    Opener open;
+};
+
+const QList<FormRow> &forms()
+{
+    static const QList<FormRow> rows = {
+        // The main window with the status window in it.
+        {"P55", kAll, [](P55 &) -> QuorraForm * { return &MainFrame::instance(); }},
+        {"MainFrame with troubleshooting texts", NoDrive,
+         [](P55 &) -> QuorraForm * {
+             MainFrame &m = MainFrame::instance();
+             m.TBSOpenCmd->click();
+             return &m;
+         }},
+        {"ParSetupFrmOpt", kAll,
+         [](P55 &w) -> QuorraForm * {
+             w.Toolbar1_ButtonClick(3);
+             return &ParSetupFrmOpt::instance();
+         }},
+        {"UMListShow", kAll,
+         [](P55 &) -> QuorraForm * {
+             using quorra::test::userMotor;
+             const QList<UserMotorRecord> motors = {userMotor(3, "UMid", "M-3", -1),
+                                                    userMotor(100, "UAlphaMaker", "Alpha-100-XL", -1),
+                                                    userMotor(12, "UZeta", "Z-12", -1)};
+             for (int i = 0; i < motors.size(); ++i)
+                 writeUserMotor(i + 1, motors[i]);
+             UMListShow &l = UMListShow::instance();
+             l.UMListShowInit();
+             return &l;
+         }},
+        {"TerminalFrame", kAll, shown<TerminalFrame>},
+        {"PcCtrlVarSpeed", kConnected,
+         [](P55 &) -> QuorraForm * {
+             PcCtrlVarSpeed &p = PcCtrlVarSpeed::instance();
+             p.InfoMvtCtrlVSpeed();
+             p.show();
+             return &p;
+         }},
+        {"PcCtrlPositionner", kConnected, shown<PcCtrlPositionner>},
+        {"HardOptionFrm", kConnected,
+         [](P55 &w) -> QuorraForm * {
+             w.mnuHardware_Click();
+             return &HardOptionFrm::instance();
+         }},
+        {"frmAbout", kAll,
+         [](P55 &w) -> QuorraForm * {
+             w.mnuHelpAbout_Click();
+             return &frmAbout::instance();
+         }},
+        {"frmImport", NoDrive, shown<frmImport>},
+        {"InitialFrame", NoDrive, shown<InitialFrame>},
+        {"Frm_Feedback", kConnected, shown<Frm_Feedback>},
+        {"Frm_Principale", kAll, shown<Frm_Principale>},
+        {"Frm_Channel", kAll, shown<Frm_Channel>},
+        {"ApplicationSetup", kConnected, shown<ApplicationSetup>},
+        {"PositionerApplication", kConnected, shown<PositionerApplication>},
+        {"SeqSetupFrame", kAll, shown<SeqSetupFrame>},
+    };
+    return rows;
+}
+
+// The frame of a window: its sub-window in the MDI area, or the window itself.
+QWidget *frameOf(QuorraForm *form) { return form->frame(); }
+
+} // namespace
+
+class TstLayout : public QObject, public quorra::test::MainWindowFixture {
+    Q_OBJECT
+
+    void copyOfflineSets()
+    {
+        const QDir source(QStringLiteral(QUORRA_DATA_DIR));
+        for (const OfflineParameterSet &set : offlineParameterSets()) {
+            const QString name = QString::fromLatin1(set.fileName);
+            QVERIFY2(QFile::copy(source.filePath(name), dataFolder() + name), qPrintable(name));
+        }
+    }
+
+    // The program started in the situation, status poll held, no boxes left.
+    P55 &startIn(unsigned situation)
+    {
+        switch (situation) {
+        case Family0:
+        case Family1:
+        case Family2:
+            sim->setProfile(*DriveProfile::forFamily(situation == Family0 ? 0 : situation == Family1 ? 1 : 2));
+            return startConnected(Poll::Held);
+        case Family2Application:
+            sim->setProfile(*DriveProfile::named(QStringLiteral("WY1-k")));
+            return startConnected(Poll::Held);
+        default:
+            break;
+        }
+        copyOfflineSets();
+        useDrive(nullptr);
+        P55 &w = start();
+        takeNoDriveBox();
+        if (situation == Offline) {
+            w.mnuExtrasTypeVarSimul[0]->trigger();
+            w.Timer1->stop();
+            [&] { QVERIFY(drive().OfflineMode); }();
+        }
+        return w;
+    }
+
+    // The layouts' requests run through, as the event loop runs them.
+    static void settle()
+    {
+        for (int i = 0; i < 8; ++i)
+            QCoreApplication::sendPostedEvents();
+    }
+
+    // The faults of the form on each page the user can turn to (every enabled tab of its
+    // tab controls), and of a frame smaller than the window opens at.
+    static QStringList faultsOf(QuorraForm *form, const QWidget *whole, bool screenHasRoom = true)
+    {
+        QStringList faults;
+        QWidget *frame = frameOf(form);
+        // On a screen with room for it, a child window lies inside the MDI area (no scrolling).
+        if (QMdiSubWindow *sub = form->mdiFrame(); sub && screenHasRoom) {
+            if (!sub->mdiArea()->viewport()->rect().contains(sub->geometry()))
+                faults << QStringLiteral("%1: %2x%3 at (%4, %5) reaches outside the MDI area of %6x%7")
+                              .arg(form->objectName())
+                              .arg(sub->width())
+                              .arg(sub->height())
+                              .arg(sub->x())
+                              .arg(sub->y())
+                              .arg(sub->mdiArea()->viewport()->width())
+                              .arg(sub->mdiArea()->viewport()->height());
+        }
+        const QSize opening = form->openingFrameSize();
+        QSize room = frame->screen()->availableGeometry().size();
+        if (QMdiSubWindow *sub = form->mdiFrame())
+            room = sub->mdiArea()->viewport()->size();
+        const QSize expected = opening.boundedTo(room).expandedTo(form->minimumFrameSize());
+        if (frame->width() < expected.width() || frame->height() < expected.height())
+            faults << QStringLiteral("%1: opens at %2x%3, not at %4x%5")
+                          .arg(form->objectName())
+                          .arg(frame->width())
+                          .arg(frame->height())
+                          .arg(expected.width())
+                          .arg(expected.height());
+
+        const QList<QTabWidget *> tabs = form->findChildren<QTabWidget *>();
+        if (tabs.isEmpty()) {
+            faults << quorra::test::layoutFaults(whole);
+            return faults;
+        }
+        for (QTabWidget *t : tabs) {
+            const int shownBefore = t->currentIndex();
+            for (int i = 0; i < t->count(); ++i) {
+                if (!t->isTabEnabled(i) || !t->isTabVisible(i))
+                    continue;
+                t->setCurrentIndex(i);
+                settle();
+                for (const QString &f : quorra::test::layoutFaults(whole))
+                    faults << QStringLiteral("[%1] %2").arg(t->tabText(i), f);
+            }
+            t->setCurrentIndex(shownBefore);
+        }
+        return faults;
+    }
+
+private slots:
+    void initTestCase() { setUpTestCase(); }
+    void init() { setUp(); }
+    void cleanup()
+    {
+        UMListShow::unload();
+        tearDown();
+    }
+
+    void everyWindowOpensUncutAndUnsqueezed_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<unsigned>("situation");
+        for (int f = 0; f < forms().size(); ++f) {
+            for (unsigned s : {Family0, Family1, Family2, Family2Application, Offline, NoDrive}) {
+                if (forms()[f].situations & s)
+                    QTest::addRow("%s, %s", forms()[f].name, situationName(s)) << f << s;
+            }
+        }
+    }
+
+    void everyWindowOpensUncutAndUnsqueezed()
+    {
+        QFETCH(int, form);
+        QFETCH(unsigned, situation);
+        const FormRow &row = forms()[form];
+
+        P55 &w = startIn(situation);
+        QuorraForm *opened = row.open(w);
+        QVERIFY(opened);
+        QVERIFY(opened->isVisible());
+        // Opening a window asks nothing.
+        QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join(u'|')));
+        settle();
+
+        // The main window's row looks at the whole frame; the others at their own window.
+        const bool whole = QLatin1String(row.name) == QLatin1String("P55");
+        const QStringList faults = faultsOf(opened, whole ? static_cast<QWidget *>(&w) : opened);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The main window holds the status window and the setup window at their opening sizes
+    // when the screen has room for them.
+    void mainWindowGrowsToHoldItsChildren()
+    {
+        P55 &w = startIn(Family1);
+        QWidget *status = MainFrame::instance().frame();
+        QCOMPARE(status->pos(), QPoint(0, 0));
+        const QSize area = w.mdiArea->viewport()->size();
+        QVERIFY(area.width() >= status->width() && area.height() >= status->height());
+
+        w.Toolbar1_ButtonClick(3);
+        ParSetupFrmOpt &setup = ParSetupFrmOpt::instance();
+        settle();
+        const QSize opening = setup.openingFrameSize();
+        const QSize now = w.mdiArea->viewport()->size();
+        QVERIFY2(now.width() >= opening.width() && now.height() >= opening.height(),
+                 qPrintable(QStringLiteral("area %1x%2, setup window %3x%4")
+                                .arg(now.width())
+                                .arg(now.height())
+                                .arg(opening.width())
+                                .arg(opening.height())));
+        QCOMPARE(setup.frame()->size(), opening);
+        QVERIFY(w.screen()->availableGeometry().contains(w.geometry()));
+    }
+
+    // On a screen too small for it the main window stays on the screen and the MDI area
+    // scrolls to the setup window, which keeps its size.
+    void smallScreenScrollsTheMdiArea()
+    {
+        P55 &w = startIn(Family2);
+        w.resize(400, 300);
+        w.setMaximumSize(600, 450);   // stands for a small screen
+        w.Toolbar1_ButtonClick(3);
+        ParSetupFrmOpt &setup = ParSetupFrmOpt::instance();
+        settle();
+        QVERIFY(setup.frame()->width() >= setup.minimumFrameSize().width());
+        QVERIFY(setup.frame()->height() >= setup.minimumFrameSize().height());
+        QVERIFY(w.mdiArea->verticalScrollBar()->isVisible());
+        QVERIFY(w.mdiArea->horizontalScrollBar()->isVisible());
+        const QStringList faults = faultsOf(&setup, &setup, false);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+};
+
+// The windows are meant for a screen of 1280 x 1024: the offscreen platform gets one.
+int main(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screen.json"));
+    QFile f(config);
+    if (!f.open(QIODevice::WriteOnly)
+        || f.write(R"({"screens":[{"name":"screen","x":0,"y":0,"width":1280,"height":1024,)"
+                   R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})")
+               < 0)
+        return 2;
+    f.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    QApplication app(argc, argv);
+    TstLayout test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_layout.moc"
