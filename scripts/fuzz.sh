@@ -15,7 +15,7 @@ fi
 build="$top/build-fuzz"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DQUORRA_BUILD_FUZZ=ON \
   -DQUORRA_BUILD_BENCH=OFF -DQUORRA_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-fuzzers=(fuzz_reply fuzz_paramfile fuzz_config fuzz_motorfiles fuzz_rtf fuzz_cogfile)
+fuzzers=(fuzz_reply fuzz_paramfile fuzz_config fuzz_motorfiles fuzz_rtf fuzz_cogfile fuzz_scope fuzz_curvefile fuzz_seqfile)
 cmake --build "$build" --target "${fuzzers[@]}"
 
 seed() { mkdir -p "$build/corpus/$1"; printf "$2" >"$build/corpus/$1/seed$3"; }
@@ -25,6 +25,9 @@ seed fuzz_paramfile ';Drive JN1-a\r\n;Software Version\r\nFA 0\r\nVE 0082\r\nVL 
 seed fuzz_config '\001\000\004\000\000\000' 1
 seed fuzz_motorfiles 'TV' 1
 seed fuzz_cogfile 'Date: 1\r\nDrive type: WY1-a-400/7.2\r\nSoftware version:  5 \r\n 231 \r\n-15 \r\n' 1
+seed fuzz_scope 'HU0:0001 FFFF 8000 \r\n>' 1
+seed fuzz_curvefile 'SAMPLE  20 \r\nCH1 0\r\n1.2500000000E+01\r\nCH3 -1\r\n-5.0000000000E-01\r\n' 1
+seed fuzz_seqfile 'JN1m sequence file.\032          \001\000\003\000\001\001\012\000\377\377\350\003\000\000\144\000\144\000\013\000\000\000\000\000\000\000\377\377\377\377\200\000\364\001' 1
 seed fuzz_rtf '{\\rtf1{\\colortbl;\\red255\\green0\\blue0;}\\b Bold\\b0\\par\\cf1 red\\line\\'"'"'e9}' 1
 
 for f in "${fuzzers[@]}"; do

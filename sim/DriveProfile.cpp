@@ -147,13 +147,41 @@ const QList<DriveType> &driveTypes()
     return types;
 }
 
+// Kinds beyond the offline types: the "GWY1-8" model (a newer positioner with a maximum
+// current per direction of rotation, "IR") and family-2 drives older than the newer
+// generation (version field below 0x1000).
+//   "GWY1-8": 0x00102998, type 8, version bits 8-15 0x29, bits 20-23 = 1.
+//   "WY1-a-old": 0x0A5C, type 12 software 0xA5 (a plain drive).
+//   "WY1-p-old": 0x00050758, positioner of variant 5 (its zero pulses on the encoder page).
+//   "WY1-k-old": 0x0753, application drive of variant 0.
+const QList<DriveType> &moreDriveTypes()
+{
+    static const QList<DriveType> types = {
+        {"GWY1-8", 2, 0x00102998, 0x0,
+         family2Values(10436, 0, 0x0102) + positionerValues() + Values{{"CA", 0}, {"FB", 0}, {"MT", 1}},
+         newerFamily2Identity + family2CurrentLoop + positionerSet + positionerV112 + family2Positioner + noOfflineType},
+        {"WY1-a-old", 2, 0x00000A5C, 0x1, family2Values(10437, 0, 0x0101) + Values{{"CA", 0}, {"FB", 0}},
+         newerFamily2Identity + family2CurrentLoop + family2Drive},
+        {"WY1-p-old", 2, 0x00050758, 0x0,
+         family2Values(10438, 0, 0x0102) + positionerValues() + Values{{"CA", 0}, {"FB", 0}},
+         newerFamily2Identity + family2CurrentLoop + positionerSet + positionerVariant + positionerV112
+             + family2Positioner},
+        {"WY1-k-old", 2, 0x00000753, 0x2,
+         family2Values(10439, 0, 0x0101) + applicationValues() + Values{{"CA", 0}, {"FB", 0}},
+         newerFamily2Identity + family2CurrentLoop + family2Drive + Words{"TB"}},
+    };
+    return types;
+}
+
 // Every word that some kind lacks.
 const QSet<QString> &kindSpecificWords()
 {
     static const QSet<QString> words = [] {
         QSet<QString> w(noOfflineType.cbegin(), noOfflineType.cend());
-        for (const DriveType &t : driveTypes())
-            w.unite(QSet<QString>(t.has.cbegin(), t.has.cend()));
+        for (const QList<DriveType> *list : {&driveTypes(), &moreDriveTypes()}) {
+            for (const DriveType &t : *list)
+                w.unite(QSet<QString>(t.has.cbegin(), t.has.cend()));
+        }
         return w;
     }();
     return words;
@@ -221,11 +249,21 @@ QStringList DriveProfile::driveTypeNames()
     return names;
 }
 
+QStringList DriveProfile::moreProfileNames()
+{
+    QStringList names;
+    for (const DriveType &t : moreDriveTypes())
+        names << QLatin1String(t.name);
+    return names;
+}
+
 std::optional<DriveProfile> DriveProfile::named(const QString &name)
 {
-    for (const DriveType &t : driveTypes()) {
-        if (name == QLatin1String(t.name))
-            return profileOf(t);
+    for (const QList<DriveType> *list : {&driveTypes(), &moreDriveTypes()}) {
+        for (const DriveType &t : *list) {
+            if (name == QLatin1String(t.name))
+                return profileOf(t);
+        }
     }
     return std::nullopt;
 }

@@ -38,7 +38,10 @@ struct DriveProfile {
     // "WY1-dn", "JN1-a", "JN1-h", "JN1-m", "JN1-p", "JN1-k", "JN2-a", "JN2-m", "JN2-k",
     // "JN2-p".
     static QStringList driveTypeNames();
-    // The profile of one of those drive types; none for another name.
+    // Kinds that are no offline type: "GWY1-8" and the older family-2 drives "WY1-a-old",
+    // "WY1-p-old", "WY1-k-old".
+    static QStringList moreProfileNames();
+    // The profile of one of those drive types or kinds; none for another name.
     static std::optional<DriveProfile> named(const QString &name);
 };
 

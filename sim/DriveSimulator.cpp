@@ -1,6 +1,8 @@
 #include "DriveSimulator.h"
 #include "MotionCommands.h"
+#include "MotorCommands.h"
 #include "SendSupport.h"
+#include "SequenceStore.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -21,7 +23,10 @@ DriveSimulator::DriveSimulator(const DriveProfile &profile)
     setProfile(profile);
     installMotionCommands(*this);
     installSendSupport(*this);
+    installSequenceStore(*this);
     installServoLoopCommands(*this);
+    installMotorCommands(*this);
+    scope_.install(*this);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include "DriveProcedures.h"
 #include "DriveProfile.h"
 #include "DriveWordSpec.h"
+#include "ScopeAcquisition.h"
+#include "SequenceStore.h"
 #include "ServoLoopCommands.h"
 #include "SimFaults.h"
 
@@ -27,6 +29,9 @@ public:
     using CommandHandler = std::function<QByteArray(const QString &argument)>;
 
     explicit DriveSimulator(const DriveProfile &profile = DriveProfile::defaultProfile());
+    // The oscilloscope's commands refer to the drive they belong to.
+    DriveSimulator(const DriveSimulator &) = delete;
+    DriveSimulator &operator=(const DriveSimulator &) = delete;
 
     // --- the line -----------------------------------------------------------------------
     // Milliseconds as microseconds; "for ever" stays for ever.
@@ -111,9 +116,20 @@ public:
     void setInhibitInput(bool active) { procedures_.setInhibitInput(*this, active); }
     void setRunInput(bool active) { procedures_.setRunInput(*this, active); }
 
+    // --- sequences ----------------------------------------------------------------------------
+    // The 128 motion sequences of a positioner ("RD", "WR", "XC" to "XZ"); kept by
+    // setProfile and resetWords.
+    SequenceStore &sequences() { return sequences_; }
+    const SequenceStore &sequences() const { return sequences_; }
+
     // --- cogging-torque table ("LC", "EC"; see ServoLoopCommands.h) -----------------------
     CoggingMemory &cogging() { return cogging_; }
     const CoggingMemory &cogging() const { return cogging_; }
+
+    // --- oscilloscope -----------------------------------------------------------------------
+    // "HR" (arm, completion) and "HU" (upload); its settings survive setProfile.
+    ScopeAcquisition &scope() { return scope_; }
+    const ScopeAcquisition &scope() const { return scope_; }
 
     // --- faults -----------------------------------------------------------------------------
     SimFaults &faults() { return faults_; }
@@ -164,7 +180,9 @@ private:
     QHash<QString, CommandHandler> commandHandlers_;
     SimFaults faults_;
     DriveProcedures procedures_;
+    SequenceStore sequences_;
     CoggingMemory cogging_;
+    ScopeAcquisition scope_;
 
     QString lineSettings_;
     int baud_ = 19200;

@@ -127,6 +127,18 @@ void installSendSupport(DriveSimulator &sim)
         });
     }
 
+    // "ID" takes a 32-bit argument (the 9 V reference bit comes sign-extended, "FFFF8xxx")
+    // and keeps its low 16 bits.
+    sim.addCommand(QStringLiteral("ID"), [d](const QString &arg) -> QByteArray {
+        if (arg.isEmpty())
+            return DriveSimulator::valueText(d->value(QStringLiteral("ID")), 16);
+        quint32 v = 0;
+        if (!parseHex(arg, 8, &v))
+            return "?";
+        d->setValue(QStringLiteral("ID"), v & 0xFFFF);
+        return "";
+    });
+
     if (isGwy18(sim) && !sim.profile().answersWord(QStringLiteral("IR")))
         acceptWord(sim, QStringLiteral("IR"));
 }

@@ -69,7 +69,10 @@ QString lineSettingsOf(int slaveFd)
 }
 
 // One line of the control channel: "set MNEMONIC HEX", "enable 0|1", "inhibit 0|1",
-// "run 0|1". Lets a person (or a test) change the drive's inputs and words while it runs.
+// "run 0|1", "scope-time MS" (the oscilloscope's acquisition time after an arm, "default"
+// for the buffer's time at the sample period), "scope-hold 0|1" (an armed acquisition does
+// not complete while held). Lets a person (or a test) change the drive's inputs and words
+// while it runs.
 void controlLine(DriveSimulator &drive, const QByteArray &raw)
 {
     const QStringList words = QString::fromLatin1(raw).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -81,6 +84,16 @@ void controlLine(DriveSimulator &drive, const QByteArray &raw)
         const qint64 v = qint64(words.at(2).toULongLong(&ok, 16));
         if (ok && drive.setValue(words.at(1).toUpper(), v))
             return;
+    } else if (verb == QLatin1String("scope-time") && words.size() == 2) {
+        if (words.at(1).toLower() == QLatin1String("default")) {
+            drive.scope().setAcquisitionMs(-1);
+            return;
+        }
+        const qint64 ms = words.at(1).toLongLong(&ok);
+        if (ok && ms >= 0) {
+            drive.scope().setAcquisitionMs(ms);
+            return;
+        }
     } else if (words.size() == 2 && (words.at(1) == QLatin1String("0") || words.at(1) == QLatin1String("1"))) {
         const bool on = words.at(1) == QLatin1String("1");
         if (verb == QLatin1String("enable")) {
@@ -93,6 +106,10 @@ void controlLine(DriveSimulator &drive, const QByteArray &raw)
         }
         if (verb == QLatin1String("run")) {
             drive.setRunInput(on);
+            return;
+        }
+        if (verb == QLatin1String("scope-hold")) {
+            drive.scope().setHold(on);
             return;
         }
     }
@@ -120,7 +137,7 @@ int main(int argc, char **argv)
     const QCommandLineOption familyOpt(QStringLiteral("family"), QStringLiteral("Drive family profile."), QStringLiteral("N"), QStringLiteral("0"));
     const QCommandLineOption profileOpt(QStringLiteral("profile"),
                                         QStringLiteral("Drive type profile, one of: %1 (overrides --family).")
-                                            .arg(DriveProfile::driveTypeNames().join(QStringLiteral(", "))),
+                                            .arg((DriveProfile::driveTypeNames() + DriveProfile::moreProfileNames()).join(QStringLiteral(", "))),
                                         QStringLiteral("NAME"));
     const QCommandLineOption throttleOpt(QStringLiteral("throttle"), QStringLiteral("Time output at 10 bits per character."));
     const QCommandLineOption logOpt(QStringLiteral("log"), QStringLiteral("Append every byte received to FILE."), QStringLiteral("FILE"));
@@ -139,7 +156,8 @@ int main(int argc, char **argv)
                                             QStringLiteral("MS"));
     const QCommandLineOption controlOpt(QStringLiteral("control"),
                                         QStringLiteral("Read control lines from the FIFO at PATH (created when missing): "
-                                                       "\"set MNEMONIC HEX\", \"enable 0|1\", \"inhibit 0|1\", \"run 0|1\"."),
+                                                       "\"set MNEMONIC HEX\", \"enable 0|1\", \"inhibit 0|1\", \"run 0|1\", "
+                                                       "\"scope-time MS|default\", \"scope-hold 0|1\"."),
                                         QStringLiteral("PATH"));
     const QCommandLineOption busyOpt(QStringLiteral("busy"),
                                      QStringLiteral("Procedure PROC (\"AT\", \"CP\", ...) stays busy MS milliseconds "
@@ -155,7 +173,7 @@ int main(int argc, char **argv)
         profile = DriveProfile::named(parser.value(profileOpt));
         if (!profile) {
             std::fprintf(stderr, "drivesim: no profile %s (known: %s)\n", qPrintable(parser.value(profileOpt)),
-                         qPrintable(DriveProfile::driveTypeNames().join(QStringLiteral(", "))));
+                         qPrintable((DriveProfile::driveTypeNames() + DriveProfile::moreProfileNames()).join(QStringLiteral(", "))));
             return 2;
         }
     } else {

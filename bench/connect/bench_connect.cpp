@@ -12,6 +12,7 @@
 // gives the program's side a second time.
 //
 //   bench_connect [--runs N] [--profile NAME]...   (default: 3 runs of JN1-a, JN2-a, WY1-a)
+#include "common/BenchProgram.h"
 #include "common/BenchSupport.h"
 #include "files/ReadParameters.h"
 #include "link/DriveConnection.h"
@@ -39,27 +40,6 @@ namespace {
 constexpr int kBaud = 19200;
 constexpr qint32 kBaudIndex19200 = 4;
 
-// The data folder of the run: a temporary program folder holding "DebugMode.txt".
-struct BenchFolders : DataFolder {
-    QString program;
-    QString programFolder() const override { return program; }
-    QString commonAppData() const override { return program + QStringLiteral("/common"); }
-    QString environmentVariable(const QString &) const override { return QString(); }
-};
-
-// "Config.dat": COM1 at 19200.
-bool writeConfig(const QString &folder)
-{
-    QByteArray rec(kCommSettingsRecordSize, '\0');
-    const qint16 portNumber = 1;
-    rec[0] = char(portNumber & 0xFF);
-    rec[1] = char((portNumber >> 8) & 0xFF);
-    for (int i = 0; i < 4; ++i)
-        rec[2 + i] = char((kBaudIndex19200 >> (8 * i)) & 0xFF);
-    QFile f(folder + QStringLiteral("/Config.dat"));
-    return f.open(QIODevice::WriteOnly) && f.write(rec) == rec.size();
-}
-
 struct Run {
     bool ok = false;
     double wallMs = 0;
@@ -85,7 +65,7 @@ Run startOnce(const QString &profile, const QString &folder, int index, bool thr
         return r;
     }
     qputenv("QUORRA_COM1", sim.device.toLocal8Bit());
-    if (!writeConfig(folder)) {
+    if (!writeBenchCommSettings(folder, kBaud)) {
         r.failure = QStringLiteral("Config.dat could not be written");
         return r;
     }
@@ -152,24 +132,16 @@ int main(int argc, char **argv)
     if (profiles.isEmpty())
         profiles = {QStringLiteral("JN1-a"), QStringLiteral("JN2-a"), QStringLiteral("WY1-a")};
 
-    for (int n = 2; n <= 8; ++n)
-        qputenv(QStringLiteral("QUORRA_COM%1").arg(n).toLatin1().constData(),
-                QByteArrayLiteral("/nonexistent/quorra-bench-com") + QByteArray::number(n));
+    mapOtherPortsAway();
     // The start-up's own words, not the bench's.
     setProgramArguments(QStringList());
     SetParameterImageReader(ReadAllDriveParameters);
 
-    QTemporaryDir tmp;
-    BenchFolders folders;
-    folders.program = tmp.path();
-    {
-        QFile marker(tmp.path() + QStringLiteral("/DebugMode.txt"));
-        if (!marker.open(QIODevice::WriteOnly)) {
-            out << "cannot create the data folder\n";
-            return 1;
-        }
+    BenchDataFolder folder;
+    if (!folder.ok()) {
+        out << "cannot create the data folder\n";
+        return 1;
     }
-    DataFolder::setCurrent(&folders);
     QStringList boxTexts;
     setMsgBoxResponder([&](const MsgBoxRecord &box) {
         boxTexts << QString(box.text).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -191,7 +163,7 @@ int main(int argc, char **argv)
         Run last;
         for (int k = 0; k < runs; ++k) {
             boxTexts.clear();
-            last = startOnce(profile, tmp.path(), index++);
+            last = startOnce(profile, folder.path(), index++);
             if (!last.ok)
                 break;
             wall << last.wallMs;
@@ -215,7 +187,7 @@ int main(int argc, char **argv)
                    .arg(last.received);
         // The same start-up with the replies at once: what the program does besides the line
         // (windows built, files read and written, the start-up's own wait).
-        const Run unpaced = startOnce(profile, tmp.path(), index++, false);
+        const Run unpaced = startOnce(profile, folder.path(), index++, false);
         if (unpaced.ok)
             out << QStringLiteral("    without the line's pacing: %1 ms of the program's own\n").arg(unpaced.wallMs, 0, 'f', 1);
         if (!boxTexts.isEmpty())

@@ -9,6 +9,7 @@
 //     tick and the time the program itself adds), checked by running at the lower rates.
 // The program starts as it does for the user (the main window's start-up finds the drive);
 // the poll timer is then stopped and the ticks are run one after the other.
+#include "common/BenchProgram.h"
 #include "common/BenchSupport.h"
 #include "link/DriveState.h"
 #include "main/DataFolder.h"
@@ -33,14 +34,6 @@ namespace {
 
 constexpr double kPeriodMs = 500.0;
 
-// The data folder of the run: a temporary program folder with "DebugMode.txt".
-struct BenchFolders : DataFolder {
-    QString program;
-    QString programFolder() const override { return program; }
-    QString commonAppData() const override { return program + QStringLiteral("/common"); }
-    QString environmentVariable(const QString &) const override { return QString(); }
-};
-
 struct Result {
     bool ok = false;
     double sentPerTick = 0;       // characters to the drive
@@ -52,27 +45,6 @@ struct Result {
     double lineMs = 0;
 };
 
-int baudIndex(int baud)
-{
-    const int rates[] = {1200, 2400, 4800, 9600, 19200};
-    return int(std::find(std::begin(rates), std::end(rates), baud) - std::begin(rates));
-}
-
-// "Config.dat": port 1 at the rate, so that the search finds the drive at once.
-void writeConfig(const QString &folder, int baud)
-{
-    QByteArray rec(6, '\0');
-    const qint16 portNumber = 1;
-    const qint32 index = baudIndex(baud);
-    rec[0] = char(portNumber & 0xFF);
-    rec[1] = char((portNumber >> 8) & 0xFF);
-    for (int i = 0; i < 4; ++i)
-        rec[2 + i] = char((index >> (8 * i)) & 0xFF);
-    QFile f(folder + QStringLiteral("Config.dat"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write(rec);
-}
-
 Result run(const QString &profile, int baud, int ticks, const QString &dataFolder)
 {
     Result r;
@@ -81,7 +53,7 @@ Result run(const QString &profile, int baud, int ticks, const QString &dataFolde
                     QString::number(baud)}))
         return r;
     qputenv("QUORRA_COM1", sim.device.toLocal8Bit());
-    writeConfig(dataFolder, baud);
+    writeBenchCommSettings(dataFolder, baud);
 
     ResetProgramState();
     CountingPort port;
@@ -123,18 +95,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QTextStream out(stdout);
-    for (int n = 2; n <= 8; ++n)
-        qputenv(QStringLiteral("QUORRA_COM%1").arg(n).toLatin1().constData(),
-                QByteArrayLiteral("/nonexistent/quorra-bench-com") + QByteArray::number(n));
-
-    QTemporaryDir tmp;
-    BenchFolders folders;
-    folders.program = tmp.path();
-    {
-        QFile marker(tmp.path() + QStringLiteral("/DebugMode.txt"));
-        marker.open(QIODevice::WriteOnly);
-    }
-    DataFolder::setCurrent(&folders);
+    mapOtherPortsAway();
+    BenchDataFolder folder;
     int unexpectedBoxes = 0;
     setMsgBoxResponder([&](const MsgBoxRecord &box) {
         ++unexpectedBoxes;
@@ -153,7 +115,7 @@ int main(int argc, char **argv)
     };
     const Kind kinds[] = {{"JN2-p", "positioner (JN2-p)"}, {"JN1-a", "speed drive (JN1-a)"}};
     for (const Kind &k : kinds) {
-        const Result r = run(QLatin1String(k.profile), 19200, ticks, tmp.path() + QLatin1Char('/'));
+        const Result r = run(QLatin1String(k.profile), 19200, ticks, folder.path());
         if (!r.ok) {
             out << k.what << ": drivesim could not be reached\n";
             return 1;
@@ -177,7 +139,7 @@ int main(int argc, char **argv)
                    .arg(minRate, 0, 'f', 0);
         // The drive's lower rates.
         for (int baud : {4800, 2400, 1200}) {
-            const Result low = run(QLatin1String(k.profile), baud, 5, tmp.path() + QLatin1Char('/'));
+            const Result low = run(QLatin1String(k.profile), baud, 5, folder.path());
             if (!low.ok) {
                 out << QStringLiteral("   %1 baud: drive not reached\n").arg(baud);
                 continue;

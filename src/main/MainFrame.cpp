@@ -455,4 +455,10 @@ void MainFrame::MainFrmResumeBtn_Click()
     drive().CommAbortRequested = true;
 }
 
+void MainFrame::setPositionCaptions(const QString &position, const QString &reference)
+{
+    MvtPosLab->setText(position);
+    MvtRefLab->setText(reference);
+}
+
 } // namespace quorra

@@ -32,6 +32,9 @@ public:
 
     MainFrame();
 
+    // Captions of MvtPosLab and MvtRefLab.
+    void setPositionCaptions(const QString &position, const QString &reference);
+
     // 10830 x 7035 twips.
     QSize designSize() const override { return QSize(722, 469); }
 

@@ -4,6 +4,7 @@
 #include "main/Artwork.h"
 #include "main/MainFrame.h"
 #include "main/TerminalFrame.h"
+#include "platform/ProgramVersion.h"
 #include "platform/QtCommPort.h"
 #include "ui_P55.h"
 
@@ -23,7 +24,7 @@
 
 namespace quorra {
 
-const QString P55::kVersion = QStringLiteral("5.4");
+const QString P55::kVersion = programVersion();
 
 namespace {
 
@@ -100,6 +101,7 @@ P55::P55() : ui_(new Ui::P55)
 
     setLinkUi(this);
     setSetupUi(this);
+    setApplicationUi(this);
     QuorraForm::setFormHost(this);
 }
 
@@ -110,6 +112,7 @@ P55::~P55()
     QuorraForm::setFormHost(nullptr);
     setLinkUi(nullptr);
     setSetupUi(nullptr);
+    setApplicationUi(nullptr);
     Timer1->stop();
     if (MSComm)
         MSComm->onComm = nullptr;
@@ -363,16 +366,21 @@ void P55::processEvents() { QCoreApplication::processEvents(); }
 
 void P55::adoptForm(QuorraForm &form)
 {
-    // The child windows of the frame; the dialogs and the start screen stay top-level.
+    // The child windows of the frame; the dialogs, the start screen, the oscilloscope and the
+    // sequence editor stay top-level.
     static const QStringList children = {
         QStringLiteral("MainFrame"),       QStringLiteral("ParSetupFrmOpt"),        QStringLiteral("TerminalFrame"),
-        QStringLiteral("PcCtrlVarSpeed"),  QStringLiteral("PcCtrlPositionner"),     QStringLiteral("Frm_Principale"),
-        QStringLiteral("ApplicationSetup"), QStringLiteral("PositionerApplication"), QStringLiteral("SeqSetupFrame"),
+        QStringLiteral("PcCtrlVarSpeed"),  QStringLiteral("PcCtrlPositionner"),
+        QStringLiteral("ApplicationSetup"), QStringLiteral("PositionerApplication"),
     };
     QString name = QString::fromLatin1(form.metaObject()->className());
     name = name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
     if (children.contains(name))
         form.placeInMdiArea(mdiArea);
+    // The sequence editor is a window of its own beside the frame; it still belongs to the
+    // run of the frame (it goes when the frame goes and never keeps the program open).
+    if (name == QLatin1String("SeqSetupFrame"))
+        form.setParent(this, form.windowFlags() | Qt::Window);
     // Closing a control panel ends the software control it showed.
     if (name == QLatin1String("PcCtrlVarSpeed") || name == QLatin1String("PcCtrlPositionner"))
         connect(&form, &QuorraForm::unloaded, this, [this] { mnuSoftCtrl->setChecked(false); });

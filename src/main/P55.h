@@ -4,6 +4,7 @@
 // port MSComm. Its load handler MDIForm_Load is the program's start-up. It is the link's
 // window interface (LinkUi) and the host that places the child windows in its MDI area.
 #include "link/LinkUi.h"
+#include "application/ApplicationUi.h"
 #include "platform/ui/QuorraForm.h"
 #include "setup/SetupUi.h"
 
@@ -29,7 +30,7 @@ namespace quorra {
 class CommPort;
 class QtCommPort;
 
-class P55 : public QMainWindow, public LinkUi, public SetupUi, public FormHost {
+class P55 : public QMainWindow, public LinkUi, public SetupUi, public ApplicationUi, public FormHost {
     Q_OBJECT
 public:
     // The version shown in the window title and the about box.
@@ -167,7 +168,15 @@ public:
     void closeSpeedPanel() override;
     void closePositionerPanel() override;
     void setDriveControlFramesEnabled(bool on) override;
+    // Whether the panels' drive-control frames are usable: a panel that loads while the
+    // setup window holds the drive (wizard, new motor) opens with its frame disabled.
+    bool driveControlFramesEnabled() const { return driveControlFramesEnabled_; }
     QWidget *feedbackDialog() override;
+
+    // ---- ApplicationUi (the application windows' view of the windows around them) ----------
+    // setEepromChecked above serves both.
+    void setPositionCaptions(const QString &position, const QString &reference) override;
+    void unloadSequenceEditor() override;
 
     // ---- FormHost -------------------------------------------------------------------------
     void adoptForm(QuorraForm &form) override;
@@ -208,6 +217,7 @@ private:
     QPointer<QWidget> busyWindow_;   // the window that shows the busy pointer
     bool disconnecting_ = false;
     bool loaded_ = false;
+    bool driveControlFramesEnabled_ = true;
 };
 
 } // namespace quorra

@@ -10,20 +10,19 @@
 #include "link/DriveIdentity.h"
 #include "link/DriveState.h"
 #include "main/ApplicationSetup.h"
-#include "main/Frm_Channel.h"
-#include "main/Frm_Principale.h"
+#include "scope/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
 #include "main/Lamp.h"
 #include "main/MainFrame.h"
 #include "main/ParSetupFrmOpt.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "main/PositionerApplication.h"
-#include "main/SeqSetupFrame.h"
+#include "application/PositionerApplication.h"
 #include "main/TerminalFrame.h"
 #include "platform/Clock.h"
 #include "platform/CommPort.h"
 #include "platform/MessageBox.h"
+#include "sequences/SeqSetupFrame.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -104,7 +103,7 @@ void connectedSteps(P55 &w)
     terminal.repaint();
     if (SeqSetupFrame *sequences = SeqSetupFrame::ifLoaded()) {
         if (sequences->isVisible())
-            sequences->Lbl_Info->setVisible(false);
+            sequences->hideNoDriveInfo();
     }
 }
 
@@ -213,13 +212,7 @@ void P55::DriveDisconnect()
     ParSetupFrmOpt::instance().showNoDrive();
 
     // Oscilloscope.
-    {
-        Frm_Channel &channels = Frm_Channel::instance();
-        channels.Cbo_SelectCh1->setEnabled(false);
-        channels.Cbo_SelectCh2->setEnabled(false);
-        channels.Cbo_SelectCh3->setEnabled(false);
-    }
-    Frm_Principale::unload();
+    Frm_Principale::driveDisconnected();
 
     // The windows that only a drive gives a meaning to.
     HardOptionFrm::unload();

@@ -18,7 +18,7 @@
 #include "main/MainFrame.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "main/PositionerApplication.h"
+#include "application/PositionerApplication.h"
 #include "motors/MotorCatalogue.h"
 #include "motors/MotorFiles.h"
 #include "platform/FileDialog.h"

@@ -3,8 +3,7 @@
 #include "main/P55.h"
 
 #include "link/DriveState.h"
-#include "main/Frm_Channel.h"
-#include "main/Frm_Principale.h"
+#include "scope/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
 #include "main/InitialFrame.h"
 #include "main/MainFrame.h"
@@ -76,21 +75,7 @@ void P55::showWiring(bool reversed) { ParSetupFrmOpt::instance().showWiring(reve
 
 // ---- oscilloscope ----------------------------------------------------------------------------------
 
-void P55::enableScopeAcquisition()
-{
-    Frm_Principale &scope = Frm_Principale::instance();
-    for (QWidget *w : {static_cast<QWidget *>(scope.Cmd_SampleMenu), static_cast<QWidget *>(scope.Fra_Trigger),
-                       static_cast<QWidget *>(scope.Chk_TrigOnOff), static_cast<QWidget *>(scope.Cmd_TrigModeSelection),
-                       static_cast<QWidget *>(scope.Cmd_Trigger), static_cast<QWidget *>(scope.Label6),
-                       static_cast<QWidget *>(scope.Pic_LedVerte),
-                       static_cast<QWidget *>(scope.Vsb_NiveauDeclenchement)})
-        w->setEnabled(true);
-    scope.Cmd_Transfer->setEnabled(false);
-    Frm_Channel &channels = Frm_Channel::instance();
-    channels.Cbo_SelectCh1->setEnabled(true);
-    channels.Cbo_SelectCh2->setEnabled(true);
-    channels.Cbo_SelectCh3->setEnabled(true);
-}
+void P55::enableScopeAcquisition() { Frm_Principale::driveConnected(); }
 
 // ---- a search that found nothing ----------------------------------------------------------------
 

@@ -6,17 +6,17 @@
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
 #include "main/Frm_Feedback.h"
-#include "main/Frm_Principale.h"
+#include "scope/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
 #include "main/ApplicationSetup.h"
 #include "main/ParSetupFrmOpt.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "main/PositionerApplication.h"
-#include "main/SeqSetupFrame.h"
+#include "application/PositionerApplication.h"
 #include "main/TerminalFrame.h"
 #include "main/frmAbout.h"
 #include "platform/MessageBox.h"
+#include "sequences/SeqSetupFrame.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -215,12 +215,7 @@ void P55::mnuUtilSequences_Click()
         showWindow(SeqSetupFrame::instance());
 }
 
-void P55::mnuUtilOscillo_Click()
-{
-    Frm_Principale &w = Frm_Principale::instance();
-    w.InitOscillo();
-    showWindow(w);
-}
+void P55::mnuUtilOscillo_Click() { Frm_Principale::open(); }
 
 // ---- toolbar ------------------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "main/MainFrame.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
+#include "sequences/SeqSetupFrame.h"
 #include "main/TerminalFrame.h"
 
 #include <QAction>
@@ -106,6 +107,7 @@ void P55::closePositionerPanel() { PcCtrlPositionner::unload(); }
 
 void P55::setDriveControlFramesEnabled(bool on)
 {
+    driveControlFramesEnabled_ = on;
     if (PcCtrlVarSpeed *panel = PcCtrlVarSpeed::ifLoaded())
         panel->DrvCtrlFrm->setEnabled(on);
     if (PcCtrlPositionner *panel = PcCtrlPositionner::ifLoaded())
@@ -115,5 +117,16 @@ void P55::setDriveControlFramesEnabled(bool on)
 // ---- feedback dialog ---------------------------------------------------------------------------
 
 QWidget *P55::feedbackDialog() { return &Frm_Feedback::instance(); }
+
+// ---- ApplicationUi --------------------------------------------------------------------------
+
+// The positioner panel is created, hidden, when it is not loaded.
+void P55::setPositionCaptions(const QString &position, const QString &reference)
+{
+    MainFrame::instance().setPositionCaptions(position, reference);
+    PcCtrlPositionner::instance().setPositionCaptions(position, reference);
+}
+
+void P55::unloadSequenceEditor() { SeqSetupFrame::unload(); }
 
 } // namespace quorra

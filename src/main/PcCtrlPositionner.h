@@ -24,6 +24,9 @@ class PcCtrlPositionner : public QuorraForm, public Ui_PcCtrlPositionner {
 public:
     PcCtrlPositionner();
 
+    // Captions of MvtPosLab and MvtRefLab.
+    void setPositionCaptions(const QString &position, const QString &reference);
+
     // Unit captions, phasing and absolute-mode controls, the layout of the drive kind, and
     // the first refresh.
     void Form_Load() override;

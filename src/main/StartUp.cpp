@@ -4,13 +4,15 @@
 #include "link/DriveIdentity.h"
 #include "main/P55.h"
 #include "platform/ui/PlatformDialogs.h"
+#include "platform/ui/PlatformPrinter.h"
 
 namespace quorra {
 
 P55 &StartProgram()
 {
-    // Boxes and file dialogs on screen (a test's responder still answers first).
+    // Boxes, file dialogs and the printer (a test's responder still answers first).
     installPlatformDialogs();
+    installPlatformPrinter();
     // The identity refresh reads the whole parameter image through the file layer.
     SetParameterImageReader(ReadAllDriveParameters);
     // The main window installs itself as the link's and the setup window's surroundings.

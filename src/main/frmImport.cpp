@@ -1,6 +1,8 @@
 #include "main/frmImport.h"
 
+#include "files/ImportSettings.h"
 #include "link/DriveState.h"
+#include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 
 #include <QCloseEvent>
@@ -15,9 +17,6 @@ frmImport::frmImport()
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint);
-    // Enabled again when the folder browser and the copy of the files are in place.
-    Cmd_SelectFolder->setEnabled(false);
-    Cmd_StartImportation->setEnabled(false);
     connect(Cmd_SelectFolder, &QPushButton::clicked, this, [this] { Cmd_SelectFolder_Click(); });
     connect(Cmd_StartImportation, &QPushButton::clicked, this, [this] { Cmd_StartImportation_Click(); });
     connect(Cmd_Cancel, &QPushButton::clicked, this, [this] { Cmd_Cancel_Click(); });
@@ -34,8 +33,12 @@ void frmImport::Form_Load()
 void frmImport::Cmd_SelectFolder_Click()
 {
     Handler guard(this);
-    // No folder browser yet: nothing is chosen.
-    ImportSourceFolder.clear();
+    FileDialogRequest request;
+    request.mode = FileDialogMode::Folder;
+    request.title = QStringLiteral("Please select the directory where the older versions of Tormeda were installed.\r\n"
+                                   "For example: C:\\Program files\\Tormeda");
+    // A cancelled browse clears an earlier choice.
+    ImportSourceFolder = ShowFileDialog(request);
 }
 
 void frmImport::Cmd_StartImportation_Click()
@@ -46,8 +49,25 @@ void frmImport::Cmd_StartImportation_Click()
                MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    // The copy of "Config.dat" and "UserMotor.dat" is not part of this build; without it
-    // nothing was imported, so neither the success message nor the marker follows.
+    switch (ImportSettingsFiles(ImportSourceFolder, drive().DataFolder)) {
+    case ImportSettingsResult::NothingToImport:
+        MsgBox(QStringLiteral("The selected directory does not contain Tormeda file to import!"), MsgButtons::Ok,
+               MsgIcon::Exclamation);
+        return;
+    case ImportSettingsResult::SameFolder:
+        return;   // the data folder itself: nothing to do, the window stays for another choice
+    case ImportSettingsResult::Failed:
+        // The start-up goes on with the files the data folder holds; no marker, so the offer
+        // is made again at the next start.
+        unload();
+        return;
+    case ImportSettingsResult::Imported:
+        break;
+    }
+    MsgBox(QStringLiteral("Procedure successfully executed."), MsgButtons::Ok, MsgIcon::Information,
+           QStringLiteral("Files importation"));
+    WriteImportMarker();   // closes all the same when the marker cannot be written
+    unload();
 }
 
 void frmImport::Cmd_Cancel_Click()

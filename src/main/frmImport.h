@@ -1,10 +1,9 @@
 #pragma once
 // The import window, offered at start-up while the data folder holds no "Import" marker.
-// Cancel writes the marker and closes, so the offer is not made again.
-//
-// This build has neither the folder browser nor the copy of the older installation's
-// files yet: "..." and "Start importation" are disabled, and the import handler only does
-// its first check (no folder chosen), so it never reports an import that did not happen.
+// "..." chooses the older installation's folder, "Start importation" copies its settings
+// files into the data folder (files/ImportSettings.h), and both a finished import and
+// Cancel write the marker, so the offer is not made again. An import that fails closes the
+// window without the marker: the offer comes back at the next start.
 #include "platform/ui/QuorraForm.h"
 #include "ui_frmImport.h"
 

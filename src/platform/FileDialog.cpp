@@ -22,6 +22,8 @@ QString answer(const FileDialogRequest &r)
 // The checks and prompts the request asks for. True when the path is taken.
 bool accepted(const FileDialogRequest &r, const QString &path)
 {
+    if (r.mode == FileDialogMode::Folder)
+        return true;
     const QFileInfo info(path);
     const QString name = QDir::toNativeSeparators(path);
     auto refuse = [&](const QString &text) {
@@ -36,6 +38,8 @@ bool accepted(const FileDialogRequest &r, const QString &path)
     if (r.mode == FileDialogMode::Open) {
         if ((r.options & FileDialogFileMustExist) && !info.isFile())
             return refuse(name + QStringLiteral("\nFile not found.\nCheck the file name and try again."));
+        if ((r.options & FileDialogCreatePrompt) && !info.exists())
+            return ask(name + QStringLiteral(" does not exist.\nDo you want to create it?"));
         return true;
     }
     if (info.exists()) {

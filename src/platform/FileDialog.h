@@ -14,7 +14,9 @@
 
 namespace quorra {
 
-enum class FileDialogMode { Open, Save };
+// Open and Save choose a file; Folder chooses a directory (only directories are shown, the
+// filter and the file checks do not apply).
+enum class FileDialogMode { Open, Save, Folder };
 
 // What a dialog is set to do; the values combine with |.
 enum FileDialogOption : quint32 {
@@ -41,7 +43,7 @@ struct FileDialogRequest {
 using FileDialogResponder = std::function<QString(const FileDialogRequest &)>;
 
 // Shows the dialog (again after a failed check or a prompt answered No) and returns the
-// chosen file's full path, or an empty text when the user cancelled.
+// chosen file's (or folder's) full path, or an empty text when the user cancelled.
 QString ShowFileDialog(const FileDialogRequest &request);
 
 // Replaces the real dialog (nullptr puts it back).

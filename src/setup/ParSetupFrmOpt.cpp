@@ -53,11 +53,16 @@ ParSetupFrmOpt::ParSetupFrmOpt()
     MotorListFrm[2]->setVisible(false);
 
     connectHandlers();
+    connectPageHandlers();
+    connectAdvancedFunctionHandlers();
     connectServoLoopHandlers();
 }
 
 void ParSetupFrmOpt::Form_Unload()
 {
+    // Leaving the window during the wizard or a new-motor entry gives the drive control back
+    // to the panels and the main window.
+    peerWindows().setDriveControlFramesEnabled(true);
     peerWindows().setConnectCommandsEnabled(true);
 }
 
@@ -153,24 +158,7 @@ void ParSetupFrmOpt::LeaveWizardMode()
     }
 }
 
-// The wizard, Cancel and the tab handling come with the pages' own work.
-void ParSetupFrmOpt::StartWzrdcmd_Click() { Handler guard(this); }
-
 void ParSetupFrmOpt::ParSetNextCmd_Click() { Handler guard(this); }
-
-void ParSetupFrmOpt::ParSetCancelCmd_Click() { Handler guard(this); }
-
-void ParSetupFrmOpt::ParSetupSSTab_Click(qint16) { Handler guard(this); }
-
-void ParSetupFrmOpt::ParSetCloseCmd_Click()
-{
-    Handler guard(this);
-    ParSetupSSTab->setCurrentIndex(0);
-    for (int i = 0; i <= 5 && i < ParSetupSSTab->count(); ++i)
-        ParSetupSSTab->setTabEnabled(i, true);
-    qint32 all = 31;
-    RefreshParamInfo(all);
-}
 
 // ---- lists ------------------------------------------------------------------------------
 
@@ -222,6 +210,9 @@ void ParSetupFrmOpt::connectHandlers()
     connect(ParSetCancelCmd, &QPushButton::clicked, this, [this] { ParSetCancelCmd_Click(); });
     connect(ParSetCloseCmd, &QPushButton::clicked, this, [this] { ParSetCloseCmd_Click(); });
     connect(SMNewMotorCmd, &QPushButton::clicked, this, [this] { SMNewMotorCmd_Click(); });
+    connect(ParSetApplyCmd, &QPushButton::clicked, this, [this] { ParSetApplyCmd_Click(); });
+    connect(CLoopCalcCmd, &QPushButton::clicked, this, [this] { CLoopCalcCmd_Click(); });
+    connect(CFLeadCalcCmd, &QPushButton::clicked, this, [this] { CFLeadCalcCmd_Click(); });
     connect(ParSetupSSTab, &QTabWidget::currentChanged, this, [this](int index) {
         const qint16 previous = qint16(lastTab_);
         lastTab_ = index;

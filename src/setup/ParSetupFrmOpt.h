@@ -10,7 +10,8 @@
 // all pages from the drive (RefreshParamInfo). The behaviour is split over a few files by
 // function: _Load (loading and layout), _Refresh (refresh), _Gains (the gain rows), _Motor
 // (the motor list, showing a motor), _MotorPage (clearing, locking and laying out the motor
-// page, new motor), _Limits (the current-range lists).
+// page, new motor), _Limits (the current-range lists), _CurrentLimit, _SpeedLimit and
+// _EncoderOutput (the limit pages' checks and sends).
 #include "platform/ui/QuorraForm.h"
 #include "motors/MotorRecord.h"
 #include "motors/UserMotorRecord.h"
@@ -19,6 +20,7 @@
 
 #include <QPointer>
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QScrollBar;
@@ -64,8 +66,10 @@ public:
         std::array<double, 10> GainSliderLastValues{};  // remembered position of each gain slider
         bool ControllerClickRefresh = true;  // a controller-type click refreshes the servo loop page
         bool RangeComboBusy = false;
+        qint16 MinOutputResolution = 0;      // encoder output bounds
         qint16 MaxOutputResolution = 0;
         qint16 MaxZeroPulseShift = 0;
+        qint16 MaxZeroPulseWidth = 0;
         // ---- values the window publishes ----
         QString DriveModelName;              // the model-name prefix of the drive
         float KZ1Factor = 19.0f, KZ2Factor = 19.0f, KY1Factor = 36.0f, KY2Factor = 36.0f;
@@ -79,6 +83,7 @@ public:
         MotorRecord CurrentMotorRecord;
         MotorRecord SelectedMotorRecord;
         UserMotorRecord UserMotorBuffer;
+        UserMotorRecord FormUserMotorRecord;   // the window's motor record, filled from the page
         // ---- servo loop page ----
         std::array<double, 10> SLGainValues{};   // engineering value last set by each slider
         quint8 AtuneFilterCode = 0;              // 0 Standard, 3 Antiresonance, 6 Max. stiffness
@@ -181,12 +186,59 @@ public:
     // "New Motor": starts the entry of a new motor (leaves through LeaveWizardMode).
     void SMNewMotorCmd_Click();
     bool CLoopCalculate();
+    void CLoopCalcCmd_Click();
     void CFLeadCalcCmd_Click();
+    // The phase-lead frame: checks its five fields into rNpoles ... rVitMaxMot; computes
+    // rAvPhase; CPLead_Init computes it and ParamAF from the motor shown.
+    bool ValidatePhaseLeadInputs();
+    void ComputePhaseLead(qint32 polePairs, float torqueConstant, float inductance, float stallCurrent,
+                          qint32 maxSpeed);
+    void CPLead_Init();
+
+    // ---- sending the motor and the motor parameter frame ----
+    void EnvoieParamMoteur();
+    bool ValidateMotorParamPage();
+    bool SendMotorParameters();
+    // The lowest encoder resolution the drive takes: 16 or 64 pulses by bit 4 of "CA" on
+    // firmware that takes such encoders, else 500.
+    qint32 MinimumEncoderResolution() const;
+    // The motor temperature thresholds of the frame: order of the two values, then each
+    // value into ParamTM1 (error) and ParamTM2 (warning). One box per failed check; false
+    // when any failed. Sends nothing.
+    bool CheckTemperatureThresholds();
+
+    // ---- user motors (entry and file) ----
+    // The identification fields of a new or modified user motor and the T° sensor choice
+    // (first failure: one box, focus on the field); with alsoMotorPage also the frame.
+    bool ValidateNewMotorFields(bool &alsoMotorPage);
+    // False (after its box) when the identifier, or the maker and model, typed is in
+    // "UserMotor.dat" already; isNew false passes over the motor list's selected record.
+    bool CheckUserMotorUnique(bool &isNew);
+    // Every field of the record from the window's fields and the drive's words.
+    void BuildUserMotorRecord(UserMotorRecord &record);
+    // Appends the motor typed to "UserMotor.dat", lists it and makes it the drive's motor.
+    bool AddUserMotor();
+    // The motor page's "Advanced Functions" list, on the entry picked (by its key).
+    void SMAdvFctImgC_Click(int index);
+
+    // ---- Ok ----
+    void ParSetApplyCmd_Click();
+    // True when the text is an integer within the 32-bit range and the bounds given.
+    static bool ParamValidInt(const QString &value, std::optional<double> minimum = std::nullopt,
+                              std::optional<double> maximum = std::nullopt);
 
     // ---- current limit page: the drive range ----
     void CLimURatdCmb_Click();
     void CLimIMaxCmb_Click();
+    // ---- current limit, speed limit and encoder output pages: check and send ----
+    // Puts the current limit page back to an unknown rating and shows the drive's present
+    // limits in percent (called during a rating change).
+    void ShowCurrentLimitLabels();
+    // Each checks its page and sends it; true when every value was accepted and sent (the
+    // encoder output: and its programming succeeded).
     bool ApplyCurrentLimits();
+    bool ApplySpeedLimits();
+    bool ApplyEncoderOutput();
     // The captions of the current limits on the Current Limit page and in the summary: in
     // amperes when the drive's rating is known, else in percent of Imax.
     void showCurrentLimitUnit(bool amperes);
@@ -226,7 +278,6 @@ private:
     void layoutCoggingFrame();
     void layoutAutoTuningFrame();
     void layoutGainRows();
-    void centreOnScreen();
 
     // Refresh, by page (_Refresh).
     void refreshServoMotor();
@@ -248,6 +299,27 @@ private:
     // Disables every tab of ParSetupSSTab and keeps the page shown.
     void disableAllTabs();
 
+    // Pages (_Pages): selecting a page runs the page change also when it is shown already.
+    void showPage(int page);
+    void enableAllTabs();
+    bool controllerParametersShown() const;
+    bool coggingShown() const;
+    void summaryButtonClicked(qint32 pageMask, int page);
+    void connectPageHandlers();
+    void cancelWithoutDrive();
+    void removeReturnEntry();
+    // The motor page's advanced functions (_AdvFunctions).
+    void connectAdvancedFunctionHandlers();
+    void hideMotorView();
+    void openCalculationView(quint8 item, QWidget *frame, const QString &text, QWidget *focus);
+    void runAutophasing();
+    bool autophasingGainsAndFeedbackSent();
+    void advancedAddNewMotor();
+    // The record's sensor part and current-loop factors (_NewMotor).
+    void buildSensorPart(UserMotorRecord &record);
+    void buildEncoderPart(UserMotorRecord &record);
+    void buildFamily2Factors(UserMotorRecord &record);
+
     // Handlers connected in the constructor.
     void connectHandlers();
     void temperatureSensorClicked(bool ctp);
@@ -266,6 +338,27 @@ private:
     static void insertListEntry(QComboBox *list, int position, const QString &key, const QString &text);
     static void addSortedItem(QComboBox *list, const QString &text, int data);
     void restoreDesignRangeList();
+
+    // Ok (_Apply): the servo-motor tab, its common end and the other tabs.
+    bool applyServoMotorTab(bool &result);
+    void applyCurrentLoopGains(bool &result);
+    void applyPhaseLead(bool &result);
+    void applyMotorParameters(bool &result);
+    void applySensorKind();
+    void applyInterpolationAndZeroMark(bool &result);
+    void applyTemperatureThresholds(bool &result);
+    void leaveMotorFunction();
+    void showFirstTab();
+    // User-motor maintenance on Ok (_UserMotors); false: Ok ends there.
+    bool addUserMotorRecord();
+    bool modifyUserMotorRecord();
+    bool deleteUserMotorRecord();
+    void addNewMotorToUserList();
+    void reportUserMotorFileError();
+    // Sending the motor (_MotorSend).
+    void sendSelectedMotor();
+    void restorePreviousSelection();
+    void showIdentifierField();
 
     int lastTab_ = 0;
 };

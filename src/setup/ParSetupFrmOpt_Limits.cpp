@@ -148,12 +148,4 @@ void ParSetupFrmOpt::CLimIMaxCmb_Click()
     st.ILIndex = qint16(CLimIMaxCmb->currentIndex());
 }
 
-// The check and sending of the page's limits comes with the current limit page's own work;
-// until then nothing is sent and the limits count as refused.
-bool ParSetupFrmOpt::ApplyCurrentLimits()
-{
-    Handler guard(this);
-    return false;
-}
-
 } // namespace quorra

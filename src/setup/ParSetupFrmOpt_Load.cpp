@@ -89,23 +89,6 @@ void ParSetupFrmOpt::Form_Load()
         loadUserMotorEditing();
 }
 
-void ParSetupFrmOpt::centreOnScreen()
-{
-    QWidget *f = frame();
-    if (f->windowState() & Qt::WindowMinimized)
-        return;
-    QRect area;
-    if (QWidget *parent = f->parentWidget())
-        area = parent->rect();
-    else if (QScreen *screen = f->screen() ? f->screen() : QGuiApplication::primaryScreen())
-        area = screen->availableGeometry();
-    if (area.isEmpty())
-        return;
-    // Centred at the size it opens at (the window grows to it when shown).
-    const QSize size = f->size().expandedTo(openingFrameSize()).boundedTo(area.size());
-    f->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
-}
-
 void ParSetupFrmOpt::closeOpenFunctions()
 {
     State &st = state();

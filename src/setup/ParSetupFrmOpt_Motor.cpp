@@ -1,10 +1,8 @@
 // The motor list of the setup window: filling it from the motor files by the drive's
 // feedback, the list's click, showing a motor on the page and checking a user motor against
 // the drive. The page's layout, clearing and locking are in _MotorPage.
-//
-// The calculations of the current loop and of the phase lead come with the motor page's
-// own work: here CLoopCalculate makes its drive read and computes nothing, and the phase-
-// lead "Calculate" does nothing yet.
+// The current-loop and phase-lead calculations are in _CurrentLoop and _PhaseLead, the
+// sending of the motor chosen in _MotorSend.
 #include "setup/ParSetupFrmOpt.h"
 
 #include "link/CommandLayer.h"
@@ -217,13 +215,21 @@ void ParSetupFrmOpt::SMMListCmbL_click()
             CopyMotorRecord(u, st.SelectedMotorRecord);
     }
     if (status != MotorFileStatus::Ok) {
-        reportFileError(status);
+        ShowErrorBox(QStringLiteral("File access failed."), fileErrorNumber(status));
         return;
     }
     if (st.SelectedMotorRecord.Identifier == -1)
         return;
     ShowMotorRecord(st.SelectedMotorRecord);
-    if (!st.WizardActivated) {
+    if (st.IdMotorfromVar == 1) {
+        // The drive's own motor, selected by the program: taken over without a send, so
+        // that a refused later choice can return to it.
+        st.SMSelectedMotor = qint16(index);
+        st.CurrentMotorRecord = st.SelectedMotorRecord;
+    }
+    if (st.WizardActivated) {
+        EnvoieParamMoteur();
+    } else {
         st.ParamMoteurModifies = false;
         st.ParamCatalogueEnvoyes = false;
     }
@@ -420,17 +426,5 @@ bool ParSetupFrmOpt::MotorConsistensy()
     MotorReset(keepDriveMotor);
     return false;
 }
-
-bool ParSetupFrmOpt::CLoopCalculate()
-{
-    Handler guard(this);
-    if (drive().DriveOnline) {
-        qint32 driveId = 0;
-        ReadDriveValue(QStringLiteral("ID"), driveId, 0xFFFF);
-    }
-    return false;
-}
-
-void ParSetupFrmOpt::CFLeadCalcCmd_Click() { Handler guard(this); }
 
 } // namespace quorra

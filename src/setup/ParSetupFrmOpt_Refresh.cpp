@@ -311,16 +311,9 @@ void ParSetupFrmOpt::refreshSpeedLimit()
         else
             bound(1024, "Output encoder resolution (<= 1024)");
     } else if (isNewerFamily2(s)) {
-        if (vl <= 874 && (s.ParamVE & 0xFF0) >= Firmware::kHighOutputResolution)
-            bound(16384, "Output encoder resolution (512-16384)");
-        else if (vl <= 1748)
-            bound(8192, "Output encoder resolution (512-8192)");
-        else if (vl <= 3496)
-            bound(4096, "Output encoder resolution (512-4096)");
-        else if (vl <= 6991)
-            bound(2048, "Output encoder resolution (512-2048)");
-        else
-            bound(1024, "Output encoder resolution (512-1024)");
+        const qint16 highest = tableOutputResolutionOf(s);
+        st.MaxOutputResolution = highest;
+        ResCodJN1Lab->setText(QStringLiteral("Output encoder resolution (%1-%2)").arg(kMinTableOutputResolution).arg(highest));
     }
     st.MaxZeroPulseShift = 32767;
 
@@ -365,8 +358,7 @@ void ParSetupFrmOpt::refreshEncoderOutput()
         ResCodZPWidthTxt->setText(number(s.ParamZW));
         // Without zero pulses the width has no upper bound to show: the caption stays.
         if (s.ParamZN != 0)
-            ResCodZPWidthLab->setText(QStringLiteral("Zero pulse width (8-")
-                                      + number(roundHalfEven(32768.0 / s.ParamZN) - 1) + u')');
+            ResCodZPWidthLab->setText(QStringLiteral("Zero pulse width (8-") + number(maxZeroPulseWidthOf(s.ParamZN)) + u')');
         return;
     }
     if (s.ParamFA == 1) {

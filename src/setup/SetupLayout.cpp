@@ -2,6 +2,7 @@
 
 #include "link/DriveState.h"
 #include "link/FirmwareVersions.h"
+#include "platform/Numbers.h"
 
 namespace quorra {
 
@@ -51,14 +52,19 @@ QString feedbackLabelOf(MotorSensor sensor)
     return QStringLiteral("Resolver feedback");
 }
 
+qint32 minimumEncoderResolution(const DriveState &s)
+{
+    const qint32 version = s.ParamVE & 0xFFF0;
+    const bool smallEncoders = ((s.Family2Type12 || s.Family2Type3) && version >= Firmware::kLowResolution)
+                               || (s.Family2Type8 && version >= Firmware::kType8LowResolution);
+    if (!smallEncoders)
+        return 500;
+    return (s.ParamCA & 0x10) ? 16 : 64;
+}
+
 QString newerEncoderResolutionCaption(const DriveState &s)
 {
-    const bool lowBound = ((s.Family2Type12 || s.Family2Type3) && (s.ParamVE & 0xFFF0) >= Firmware::kLowResolution)
-                          || (s.Family2Type8 && (s.ParamVE & 0xFFF0) >= Firmware::kType8LowResolution);
-    if (!lowBound)
-        return QStringLiteral("Resolution (ppr) 500-1000000");
-    return (s.ParamCA & 0x10) ? QStringLiteral("Resolution (ppr) 16-1000000")
-                              : QStringLiteral("Resolution (ppr) 64-1000000");
+    return QStringLiteral("Resolution (ppr) %1-1000000").arg(minimumEncoderResolution(s));
 }
 
 EncoderDescription encoderDescriptionOf(qint32 paramCA)
@@ -139,6 +145,25 @@ EncoderOutputRows encoderOutputRowsOf(const DriveState &s)
         break;
     }
     return r;
+}
+
+qint16 tableOutputResolutionOf(const DriveState &s)
+{
+    const qint16 vl = s.ParamVL;
+    if (vl <= 874 && (s.ParamVE & 0xFF0) >= Firmware::kHighOutputResolution)   // about 1600 rpm
+        return 16384;
+    if (vl <= 1748)   // about 3200 rpm
+        return 8192;
+    if (vl <= 3496)   // about 6401 rpm
+        return 4096;
+    if (vl <= 6991)   // about 12801 rpm
+        return 2048;
+    return 1024;
+}
+
+qint32 maxZeroPulseWidthOf(qint32 zeroPulses)
+{
+    return zeroPulses == 0 ? 0 : qint32(roundHalfEven(32768.0 / zeroPulses) - 1);
 }
 
 bool hasSpeedFollowingError(const DriveState &s)

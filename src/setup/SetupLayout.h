@@ -38,8 +38,10 @@ MotorSensor motorSensorOf(const DriveState &s);
 // The status window's feedback caption (Lbl_Feedback) of a motor sensor.
 QString feedbackLabelOf(MotorSensor sensor);
 
-// The resolution caption of a newer family-2 encoder: the 16 or 64 pulse lower bound on
-// firmware that accepts it (by "CA" bit 4), else the 500 pulse bound.
+// The lowest encoder resolution a newer family-2 drive takes: 16 or 64 pulses per
+// revolution (by "CA" bit 4) on firmware that accepts such encoders, else 500.
+qint32 minimumEncoderResolution(const DriveState &s);
+// The resolution caption of a newer family-2 encoder, with that lower bound.
 QString newerEncoderResolutionCaption(const DriveState &s);
 
 // The description of an encoder by the low byte of "CA". An unset optional leaves the
@@ -67,6 +69,13 @@ struct EncoderOutputRows {
     bool summaryValueHidden = false; // GIEOEncResTLab
 };
 EncoderOutputRows encoderOutputRowsOf(const DriveState &s);
+
+// The highest output resolution of a newer family-2 drive, by its speed limit "VL" (the
+// lower the maximum speed, the more pulses) and its firmware; the lowest is 512.
+inline constexpr qint16 kMinTableOutputResolution = 512;
+qint16 tableOutputResolutionOf(const DriveState &s);
+// The widest zero pulse for n zero pulses a revolution: 32768 / n, rounded, minus 1.
+qint32 maxZeroPulseWidthOf(qint32 zeroPulses);
 
 // ---- speed limit page ----------------------------------------------------------------
 

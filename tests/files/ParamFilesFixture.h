@@ -21,7 +21,7 @@
 #include "main/P55.h"
 #include "main/StartUp.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "main/PositionerApplication.h"
+#include "application/PositionerApplication.h"
 #include "main/ProgramEnd.h"
 #include "main/TerminalFrame.h"
 #include "main/frmImport.h"

@@ -3,9 +3,14 @@
 // and the small dialogs.
 #include "link/DriveState.h"
 #include "main/ApplicationSetup.h"
-#include "main/Frm_Channel.h"
+#include "scope/Frm_Channel.h"
+#include "scope/Frm_Copy.h"
+#include "scope/Frm_Cursor.h"
+#include "scope/Frm_Display.h"
+#include "scope/Frm_SamplePeriod.h"
+#include "scope/Frm_TriggerMode.h"
 #include "main/Frm_Feedback.h"
-#include "main/Frm_Principale.h"
+#include "scope/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
 #include "main/InitialFrame.h"
 #include "main/MainFrame.h"
@@ -13,9 +18,9 @@
 #include "main/ParSetupFrmOpt.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "main/PositionerApplication.h"
+#include "application/PositionerApplication.h"
 #include "main/ProgramEnd.h"
-#include "main/SeqSetupFrame.h"
+#include "sequences/SeqSetupFrame.h"
 #include "main/TerminalFrame.h"
 #include "main/frmAbout.h"
 #include "main/frmImport.h"
@@ -67,6 +72,11 @@ const QList<FormOps> &allForms()
         ops<ApplicationSetup>("ApplicationSetup"),
         ops<Frm_Principale>("Frm_Principale"),
         ops<Frm_Channel>("Frm_Channel"),
+        ops<Frm_SamplePeriod>("Frm_SamplePeriod"),
+        ops<Frm_TriggerMode>("Frm_TriggerMode"),
+        ops<Frm_Display>("Frm_Display"),
+        ops<Frm_Copy>("Frm_Copy"),
+        ops<Frm_Cursor>("Frm_Cursor"),
         ops<SeqSetupFrame>("SeqSetupFrame"),
     };
     return forms;
@@ -124,6 +134,9 @@ private slots:
         dataDir_ = std::make_unique<QTemporaryDir>();
         QVERIFY(dataDir_->isValid());
         drive().DataFolder = dataDir_->path() + QLatin1Char('/');
+        // The positioner window's refresh checks its scaling fields: decimals of 0 would
+        // end it with a message.
+        drive().ParamDY = 3;
         boxes_ = std::make_unique<MsgBoxRecorder>();
         programEnds_ = 0;
     }
@@ -320,15 +333,46 @@ private slots:
                 << names("Lbl_Cadre", 1, 8) << names("Cmd_Modify", 1, 8));
         QTest::newRow("Frm_Principale")
             << "Frm_Principale"
-            << QStringList{"Cmd_ChannelMenu", "Cmd_SampleMenu", "Cmd_DisplayMenu", "Cmd_LoadMenu", "Cmd_SaveMenu",
+            << (QStringList{"Cmd_ChannelMenu", "Cmd_SampleMenu", "Cmd_DisplayMenu", "Cmd_LoadMenu", "Cmd_SaveMenu",
                            "Cmd_CopyMenu", "Cmd_Help", "Fra_Trigger", "Chk_TrigOnOff", "Cmd_TrigModeSelection",
                            "Cmd_Trigger", "Cmd_Transfer", "Pic_LedVerte", "Pic_LedRouge", "Label6",
-                           "Vsb_NiveauDeclenchement", "Lbl_ValTrig", "Pic_Ecran1", "Pic_Ecran2"};
+                           "Vsb_NiveauDeclenchement", "Lbl_ValTrig", "Pic_Ecran1", "Pic_Ecran2", "Fra_Display",
+                           "Txt_BaseDeTemps", "Fra_Cursor", "Cmd_ZoomPlus", "Cmd_ZoomMoins", "Hsb_Scrolling", "Chk_T1",
+                           "Chk_T2", "Chk_V1", "Chk_V2", "Opt_T1", "Opt_T2", "Opt_V1", "Opt_V2", "Cmd_Set", "Txt_dt",
+                           "Txt_dV", "Txt_V1", "Txt_V2", "Fra_Legende", "Pic_DepassementInferieurGris",
+                           "Pic_DepassementInferieurVert", "Pic_DepassementSuperieurGris",
+                           "Pic_DepassementSuperieurVert", "Tim_SingleTrig"}
+                << names("Chk_Ch", 1, 3) << names("Txt_NomSignalCh", 1, 3) << names("Txt_RangeCh", 1, 3)
+                << names("Vsb_RangeCh", 1, 3) << names("Lbl_UniteCh", 1, 3) << names("Txt_OffsetCh", 1, 3)
+                << names("Lbl_Ch", 1, 3) << names("Shp_Ch", 1, 3, "LegendeCoul") << names("Cmd_ChangeCouleurCh", 1, 3)
+                << names("Lbl_Ch", 1, 3, "On") << names("Lbl_Ch", 1, 3, "Off") << names("Lbl_Ch", 1, 3, "Inverted")
+                << names("Txt_Ch", 1, 3, "T1") << names("Txt_Ch", 1, 3, "T2"));
         QStringList channel = {"Cmd_Ok", "Cmd_Cancel"};
         for (int n = 1; n <= 3; ++n)
             for (const char *c : {"Fra_Channel", "Cbo_SelectCh", "Cbo_RangeCh", "Txt_OffsetCh", "Chk_InvertCh"})
                 channel << QLatin1String(c) + QString::number(n);
         QTest::newRow("Frm_Channel") << "Frm_Channel" << channel;
+        QTest::newRow("Frm_SamplePeriod")
+            << "Frm_SamplePeriod"
+            << QStringList{"Cbo_PeriodValue", "Txt_DelayValue", "Fra_Reference", "Opt_Left", "Opt_Center", "Opt_Right",
+                           "Cmd_Ok", "Cmd_Cancel"};
+        QTest::newRow("Frm_TriggerMode")
+            << "Frm_TriggerMode"
+            << QStringList{"Opt_PositiveLevel", "Opt_NegativeLevel", "Opt_PositiveEdge", "Opt_NegativeEdge",
+                           "Opt_Error", "Cmd_OK", "Cmd_Cancel"};
+        QTest::newRow("Frm_Display")
+            << "Frm_Display"
+            << QStringList{"Opt_Screen1", "Opt_Screen2", "Chk_WhiteScreen", "Opt_Off", "Opt_Frame", "Opt_Axes",
+                           "Opt_Grid", "Opt_ConnectDotsOff", "Opt_ConnectDotsOn", "Opt_Discret", "Cmd_Ok",
+                           "Cmd_Cancel"};
+        QTest::newRow("Frm_Copy") << "Frm_Copy"
+                                  << QStringList{"Pic_Question", "Lbl_Question", "Opt_Screen1", "Opt_Screen2", "Cmd_Yes",
+                                                 "Cmd_No", "Lbl_Comment", "Txt_Comment_0", "Txt_Comment_1",
+                                                 "Txt_Comment_2", "Txt_Comment_3"};
+        QTest::newRow("Frm_Cursor")
+            << "Frm_Cursor"
+            << QStringList{"Opt_V1Ch1", "Opt_V1Ch2", "Opt_V1Ch3", "Opt_V2Ch1", "Opt_V2Ch2", "Opt_V2Ch3", "Cmd_OK",
+                           "Cmd_Cancel"};
         QTest::newRow("SeqSetupFrame")
             << "SeqSetupFrame"
             << QStringList{"FrmSeqEdit", "Lbl_Info", "Lbl_NumSeqEdit", "Cb_MovType", "Cb_OutputTrig", "Cmd_Validate",
@@ -386,6 +430,18 @@ private slots:
         QTest::newRow("application") << "ApplicationSetup" << "" << "Application Setup - Velastro";
         QTest::newRow("scope") << "Frm_Principale" << "" << "Digitizing Oscilloscope - Velastro";
         QTest::newRow("channels") << "Frm_Channel" << "" << " Channels - Velastro";
+        QTest::newRow("sample period") << "Frm_SamplePeriod" << "" << "Sample Period";
+        QTest::newRow("trigger mode") << "Frm_TriggerMode" << "" << " Trigger Mode";
+        QTest::newRow("display") << "Frm_Display" << "" << " Display";
+        QTest::newRow("copy") << "Frm_Copy" << "" << " Copy - Velastro";
+        QTest::newRow("copy question") << "Frm_Copy" << "Lbl_Question" << "Copy Oscilloscope screen into clipboard ?";
+        QTest::newRow("copy screen 2") << "Frm_Copy" << "Opt_Screen2" << "Screen 2";
+        QTest::newRow("copy comment") << "Frm_Copy" << "Lbl_Comment" << "Use this zones to type your comment:";
+        QTest::newRow("cursors") << "Frm_Cursor" << "" << " Horizontal Cursors";
+        QTest::newRow("zoom more") << "Frm_Principale" << "Cmd_ZoomPlus" << "Zoom +";
+        QTest::newRow("scope transfer") << "Frm_Principale" << "Cmd_Transfer" << "Transfer";
+        QTest::newRow("scope colour") << "Frm_Principale" << "Cmd_ChangeCouleurCh2" << "Ch2 Color";
+        QTest::newRow("scope level") << "Frm_Principale" << "Lbl_ValTrig" << "0.00";
         QTest::newRow("sequences") << "SeqSetupFrame" << "" << "Sequences Setup - Velastro";
         QTest::newRow("feedback") << "Frm_Feedback" << "" << "Resolver and encoder inputs configuration";
     }
@@ -445,8 +501,8 @@ private slots:
         QTest::newRow("setup Close hidden") << "ParSetupFrmOpt" << "ParSetCloseCmd" << true << true;
         QTest::newRow("scope Transfer disabled") << "Frm_Principale" << "Cmd_Transfer" << false << false;
         QTest::newRow("speed controller hidden") << "PcCtrlVarSpeed" << "ControllerFrm" << true << true;
-        QTest::newRow("import browse off") << "frmImport" << "Cmd_SelectFolder" << false << false;
-        QTest::newRow("import start off") << "frmImport" << "Cmd_StartImportation" << false << false;
+        QTest::newRow("import browse on") << "frmImport" << "Cmd_SelectFolder" << false << true;
+        QTest::newRow("import start on") << "frmImport" << "Cmd_StartImportation" << false << true;
         QTest::newRow("import cancel on") << "frmImport" << "Cmd_Cancel" << false << true;
         QTest::newRow("feedback OK on") << "Frm_Feedback" << "OKButton" << false << true;
     }
@@ -693,6 +749,7 @@ private slots:
         QCOMPARE(channels.Cbo_SelectCh1->count(), 14);
         QCOMPARE(channels.Cbo_RangeCh1->count(), 17);
         channels.Cbo_SelectCh1->setCurrentIndex(3);
+        channels.Cbo_RangeCh1->setCurrentIndex(10);
         channels.show();
         channels.Cmd_Ok->click();
         QVERIFY(channels.isHidden());
@@ -703,7 +760,7 @@ private slots:
     void sequenceEditorExitClosesIt()
     {
         SeqSetupFrame &w = SeqSetupFrame::instance();
-        QVERIFY(w.Lbl_Info->text().isEmpty());
+        QCOMPARE(w.Lbl_Info->text(), QStringLiteral("No drive connected"));
         w.mnuFile2Exit->trigger();
         QVERIFY(!SeqSetupFrame::isLoaded());
     }

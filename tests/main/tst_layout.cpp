@@ -6,13 +6,12 @@
 //
 // A window joins with one row of kForms: its name, how the user opens it, and the situations
 // it has.
+#include "application/PositionerApplication.h"
 #include "files/ParameterFile.h"
 #include "link/DriveConnection.h"
 #include "link/DriveState.h"
 #include "main/ApplicationSetup.h"
-#include "main/Frm_Channel.h"
 #include "main/Frm_Feedback.h"
-#include "main/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
 #include "main/InitialFrame.h"
 #include "main/MainFrame.h"
@@ -20,13 +19,19 @@
 #include "main/ParSetupFrmOpt.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "main/PositionerApplication.h"
-#include "main/SeqSetupFrame.h"
 #include "main/TerminalFrame.h"
 #include "main/frmAbout.h"
 #include "main/frmImport.h"
 #include "motors/UserMotorFile.h"
 #include "motors/UserMotorRecord.h"
+#include "scope/Frm_Channel.h"
+#include "scope/Frm_Copy.h"
+#include "scope/Frm_Cursor.h"
+#include "scope/Frm_Display.h"
+#include "scope/Frm_Principale.h"
+#include "scope/Frm_SamplePeriod.h"
+#include "scope/Frm_TriggerMode.h"
+#include "sequences/SeqSetupFrame.h"
 #include "setup/UMListShow.h"
 #include "sim/DriveProfile.h"
 #include "support/LayoutCheck.h"
@@ -57,9 +62,16 @@ enum Situation : unsigned {
     Offline = 8,
     NoDrive = 16,
     Family2Application = 32,
+    // Positioner drives of each family, and the family-2 positioner with DeviceNet.
+    Positioner0 = 64,
+    Positioner1 = 128,
+    Positioner2 = 256,
+    Positioner2DeviceNet = 512,
 };
+constexpr unsigned kPositioners = Positioner0 | Positioner1 | Positioner2 | Positioner2DeviceNet;
 constexpr unsigned kConnected = Family0 | Family1 | Family2 | Family2Application | Offline;
 constexpr unsigned kAll = kConnected | NoDrive;
+constexpr unsigned kOnLine = Family0 | Family1 | Family2 | Family2Application;
 
 const char *situationName(unsigned s)
 {
@@ -69,6 +81,10 @@ const char *situationName(unsigned s)
     case Family2: return "family 2";
     case Family2Application: return "family 2 application drive";
     case Offline: return "offline";
+    case Positioner0: return "family 0 positioner";
+    case Positioner1: return "family 1 positioner";
+    case Positioner2: return "family 2 Profibus positioner";
+    case Positioner2DeviceNet: return "family 2 DeviceNet positioner";
     default: return "no drive";
     }
 }
@@ -82,6 +98,20 @@ QuorraForm *shown(P55 &)
     T &w = T::instance();
     w.show();
     return &w;
+}
+
+// The sequence editor with one sequence on its first row, so that the edit panel opens in
+// that sequence's layout.
+Opener sequenceShown(const QStringList &cells)
+{
+    return [cells](P55 &w) -> QuorraForm * {
+        SeqSetupFrame::resetState();
+        SequenceCells row;
+        for (int c = 0; c < kSequenceColumns; ++c)
+            row[c] = SequenceCell::text(cells.value(c));
+        SeqSetupFrame::state().SequenceDisplay.setRow(0, row);
+        return shown<SeqSetupFrame>(w);
+    };
 }
 
 struct FormRow {
@@ -140,11 +170,36 @@ const QList<FormRow> &forms()
         {"frmImport", NoDrive, shown<frmImport>},
         {"InitialFrame", NoDrive, shown<InitialFrame>},
         {"Frm_Feedback", kConnected, shown<Frm_Feedback>},
-        {"Frm_Principale", kAll, shown<Frm_Principale>},
+        {"Frm_Principale", kAll,
+         [](P55 &w) -> QuorraForm * {
+             w.mnuUtilOscillo_Click();
+             return &Frm_Principale::instance();
+         }},
         {"Frm_Channel", kAll, shown<Frm_Channel>},
+        // The acquisition dialogs open only with a drive on line.
+        {"Frm_SamplePeriod", kOnLine, shown<Frm_SamplePeriod>},
+        {"Frm_TriggerMode", kOnLine, shown<Frm_TriggerMode>},
+        {"Frm_Display", kAll, shown<Frm_Display>},
+        {"Frm_Copy", kAll, shown<Frm_Copy>},
+        {"Frm_Cursor", kAll, shown<Frm_Cursor>},
         {"ApplicationSetup", kConnected, shown<ApplicationSetup>},
-        {"PositionerApplication", kConnected, shown<PositionerApplication>},
+        {"PositionerApplication", kPositioners, shown<PositionerApplication>},
         {"SeqSetupFrame", kAll, shown<SeqSetupFrame>},
+        {"SeqSetupFrame with a home move", NoDrive,
+         sequenceShown({"Home", "-2147483.648", "3000", "100", "200", "16000", "T10.T10.", "+YNNY", "127", "", "", "",
+                        "01.01.01", ""})},
+        {"SeqSetupFrame with a speed move", NoDrive,
+         sequenceShown({"Speed", "", "-2999.5", "100", "200", "16383", "........", "Begin", "1", "32767", "127", "",
+                        "........", "Y"})},
+        {"SeqSetupFrame with a torque move", NoDrive,
+         sequenceShown({"Torque", "99.99", "100", "100", "200", "300", "........", "Hold", "", "", "", "", "........",
+                        "N"})},
+        {"SeqSetupFrame with an absolute move", kAll,
+         sequenceShown({"Absol.", "-2147483.648", "3000", "16000", "16000", "16000", "11111111", "Pos", "127",
+                        "32767", "127", "-2500.5", "11111111", ""})},
+        {"SeqSetupFrame with a reverse gearing move", NoDrive,
+         sequenceShown({"Gear.(R)", "1000", "100.00", "100", "200", "300", "........", "Speed", "", "", "", "",
+                        "........", "Y"})},
     };
     return rows;
 }
@@ -178,6 +233,17 @@ class TstLayout : public QObject, public quorra::test::MainWindowFixture {
         case Family2Application:
             sim->setProfile(*DriveProfile::named(QStringLiteral("WY1-k")));
             return startConnected(Poll::Held);
+        case Positioner0:
+        case Positioner1:
+        case Positioner2:
+        case Positioner2DeviceNet: {
+            const char *kind = situation == Positioner0   ? "JN1-m"
+                               : situation == Positioner1 ? "JN2-p"
+                               : situation == Positioner2 ? "WY1-pm"
+                                                          : "WY1-dn";
+            sim->setProfile(*DriveProfile::named(QLatin1String(kind)));
+            return startConnected(Poll::Held);
+        }
         default:
             break;
         }
@@ -265,7 +331,8 @@ private slots:
         QTest::addColumn<int>("form");
         QTest::addColumn<unsigned>("situation");
         for (int f = 0; f < forms().size(); ++f) {
-            for (unsigned s : {Family0, Family1, Family2, Family2Application, Offline, NoDrive}) {
+            for (unsigned s : {Family0, Family1, Family2, Family2Application, Offline, NoDrive, Positioner0, Positioner1,
+                               Positioner2, Positioner2DeviceNet}) {
                 if (forms()[f].situations & s)
                     QTest::addRow("%s, %s", forms()[f].name, situationName(s)) << f << s;
             }

@@ -15,7 +15,7 @@
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
 #include "main/ProgramEnd.h"
-#include "main/SeqSetupFrame.h"
+#include "sequences/SeqSetupFrame.h"
 #include "main/TerminalFrame.h"
 #include "main/frmAbout.h"
 #include "main/frmImport.h"

@@ -232,10 +232,11 @@ private slots:
         QCOMPARE(setup.CLimIMaxCmb->itemText(3), QStringLiteral("12"));
         setup.CLimIMaxCmb->setCurrentIndex(3);
         QCOMPARE(m.DriveID->text(), model + QStringLiteral("-230/12"));
-        // 16384 x 12 / 32767 A and 8192 x 12 / 32767 A, read anew for the choice.
+        // 16384 x 12 / 32767 A and 8192 x 12 / 32767 A, read anew for the choice (and once
+        // more by the check that sends them back).
         QCOMPARE(m.DrvLimMaxITLab->text(), QStringLiteral("6.0 A"));
         QCOMPARE(m.DrvLimRatdITLab->text(), QStringLiteral("3.0 A"));
-        QCOMPARE(sim->commands().count(QStringLiteral("IM")), 2);
+        QCOMPARE(sim->commands().count(QStringLiteral("IM")), 3);
 
         setup.CLimIMaxCmb->setCurrentIndex(0);   // "Reset"
         QCOMPARE(m.DriveID->text(), model);
@@ -302,6 +303,30 @@ private slots:
         ParSetupFrmOpt::unload();
         QVERIFY(w.Toolbar1Button(1)->isEnabled());
         QVERIFY(w.mnuSetupConnect->isEnabled());
+    }
+
+    // A panel that opens while the wizard holds the drive opens with its drive control
+    // locked; closing the setup window gives the drive control back.
+    void panelOpenedDuringTheWizardKeepsItsDriveControlLocked()
+    {
+        P55 &w = startWith(profile(QStringLiteral("JN1-a")), {{"MS", 0x40}});
+        sim->setEnableInput(true);
+        ParSetupFrmOpt &setup = openSetup();
+        setup.StartWzrdcmd->click();
+        QVERIFY(setup.state().WizardActivated);
+        PcCtrlVarSpeed &speed = PcCtrlVarSpeed::instance();
+        PcCtrlPositionner &positioner = PcCtrlPositionner::instance();
+        QVERIFY(!speed.DrvCtrlFrm->isEnabled());
+        QVERIFY(!positioner.PosPCControl->isEnabled());
+        QVERIFY(!w.mnuSetupConnect->isEnabled());
+
+        ParSetupFrmOpt::unload();
+        QVERIFY(speed.DrvCtrlFrm->isEnabled());
+        QVERIFY(positioner.PosPCControl->isEnabled());
+        QVERIFY(w.mnuSetupConnect->isEnabled());
+        PcCtrlVarSpeed::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(PcCtrlVarSpeed::instance().DrvCtrlFrm->isEnabled());
     }
 
     void motorResetOnTheDriveRemovesTheEepromMark()

@@ -6,8 +6,10 @@
 #   files/     no window header: nothing of main/, setup/, scope/, application/, sequences/,
 #              platform/ui, no generated form
 #   setup/     nothing of main/
+#   application/ nothing of main/, setup/, scope/ or sequences/
 #   motors/    no widget header, nothing of platform/ui, no window folder
 #   platform/  (outside ui/) no widget header, nothing of platform/ui or another folder
+#   sequences/ nothing of another window folder, files/ or motors/ (it stands on link/ and platform/)
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS "${WIDGET_HEADERS}" widget_headers)
 list(REMOVE_DUPLICATES widget_headers)
@@ -52,9 +54,17 @@ function(check_file file folder)
       if(header MATCHES "^main/")
         set(why "setup reaches the main window only through SetupUi")
       endif()
+    elseif(folder STREQUAL "application")
+      if(header MATCHES "^(main|setup|scope|sequences)/")
+        set(why "application reaches other windows only through ApplicationUi")
+      endif()
     elseif(folder STREQUAL "motors")
       if(widget OR ui OR window OR form)
         set(why "motors has no widgets")
+      endif()
+    elseif(folder STREQUAL "sequences")
+      if(header MATCHES "^(main|setup|scope|application|launcher|files|motors)/")
+        set(why "sequences stands on link and platform only")
       endif()
     elseif(folder STREQUAL "platform")
       if(widget OR ui OR window OR form OR header MATCHES "^(link|files|motors)/")
@@ -69,7 +79,7 @@ function(check_file file folder)
   set(violations ${violations} PARENT_SCOPE)
 endfunction()
 
-foreach(folder IN ITEMS link files setup motors platform)
+foreach(folder IN ITEMS link files setup motors platform sequences application)
   file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
   foreach(file IN LISTS sources)
     if(folder STREQUAL "platform" AND file MATCHES "/platform/ui/")

@@ -57,6 +57,63 @@ Q_DECLARE_METATYPE(Fault)
 class TstSim : public QObject {
     Q_OBJECT
 private slots:
+    // ---- oscilloscope -------------------------------------------------------------------------
+
+    void uploadReplyCarriesTheWholeBuffer()
+    {
+        DriveSimulator d;
+        d.setValue(QStringLiteral("HC"), (3 << 10) | (1 << 5) | 0);
+        const QByteArray reply = ask(d, "HU2");
+        QCOMPARE(reply.size(), 5127);
+        QVERIFY(reply.startsWith("HU2:"));
+        QVERIFY(reply.endsWith(" \r\n>"));
+        // Sample i of channel 3 (code 3): four upper-case digits and a blank each.
+        for (int i : {0, 1, 100, 1023}) {
+            const quint16 v = quint16(quorra::sim::ScopeAcquisition::defaultSample(2, 3, i));
+            QCOMPARE(reply.mid(4 + 5 * i, 5), QByteArray::number(v, 16).toUpper().rightJustified(4, '0') + ' ');
+        }
+        QCOMPARE(quorra::sim::ScopeAcquisition::defaultSample(0, 0, 0), qint16(-4096));
+        QCOMPARE(quorra::sim::ScopeAcquisition::defaultSample(0, 0, 127), qint16(4032));
+        QCOMPARE(ask(d, "HU3"), QByteArray("HU3?\r\n>"));
+        QCOMPARE(ask(d, "HU"), QByteArray("HU?\r\n>"));
+        d.scope().setSampleFunction([](int channel, int code, int i) { return qint16(-(channel + code + i)); });
+        QCOMPARE(ask(d, "HU1").mid(4, 10), QByteArray("FFFE FFFD "));
+    }
+
+    void acquisitionCompletesAfterItsTime_data()
+    {
+        QTest::addColumn<qint64>("period");   // "HT"
+        QTest::addColumn<qint64>("setMs");    // -1: the default
+        QTest::addColumn<qint64>("doneMs");
+        QTest::newRow("0.5 ms: 512 ms") << qint64(1) << qint64(-1) << qint64(512);
+        QTest::newRow("10 ms: capped at 2 s") << qint64(0x14) << qint64(-1) << qint64(2000);
+        QTest::newRow("set by a test") << qint64(0x14) << qint64(300) << qint64(300);
+    }
+
+    void acquisitionCompletesAfterItsTime()
+    {
+        QFETCH(qint64, period);
+        QFETCH(qint64, setMs);
+        QFETCH(qint64, doneMs);
+        FakeClock fake;
+        ScopedClock scoped(&fake);
+        DriveSimulator d;
+        QCOMPARE(ask(d, "HR"), QByteArray("HR:0000\r\n>"));   // idle
+        d.setValue(QStringLiteral("HT"), period);
+        d.scope().setAcquisitionMs(setMs);
+        QCOMPARE(ask(d, "HR20D"), QByteArray("HR20D\r\n>"));
+        QCOMPARE(d.scope().lastArmValue(), 0x20D);
+        fake.advance(doneMs - 1);
+        QCOMPARE(ask(d, "HR"), QByteArray("HR:0001\r\n>"));
+        fake.advance(1);
+        QCOMPARE(ask(d, "HR"), QByteArray("HR:0000\r\n>"));
+        // Held, it runs on; released, it is complete again.
+        d.scope().setHold(true);
+        QCOMPARE(ask(d, "HR"), QByteArray("HR:0001\r\n>"));
+        d.scope().setHold(false);
+        QCOMPARE(ask(d, "HR"), QByteArray("HR:0000\r\n>"));
+        QCOMPARE(ask(d, "HRXY"), QByteArray("HRXY?\r\n>"));
+    }
     // --- reply format -----------------------------------------------------------------
     void replyFormat_data()
     {
@@ -859,6 +916,52 @@ private slots:
         QVERIFY(sim.waitForFinished(10000));
         QCOMPARE(sim.exitCode(), 0);
 #endif
+    }
+
+    void sequenceStore_data()
+    {
+        QTest::addColumn<QByteArrayList>("commands");
+        QTest::addColumn<QByteArrayList>("replies");
+        QTest::newRow("write, store, select, read")
+            << QByteArrayList{"XC1", "XPFFFFFFFF", "XNFFFF", "WR7F", "RD7F", "XC", "XP", "XN", "XS"}
+            << QByteArrayList{"XC1\r\n>", "XPFFFFFFFF\r\n>", "XNFFFF\r\n>", "WR7F\r\n>", "RD7F\r\n>",
+                              "XC:0001\r\n>", "XP:FFFFFFFF\r\n>", "XN:FFFF\r\n>", "XS:0000\r\n>"};
+        QTest::newRow("XS and XV are one field") << QByteArrayList{"XV4000", "WR3", "RD3", "XS", "XV"}
+                                                 << QByteArrayList{"XV4000\r\n>", "WR3\r\n>", "RD3\r\n>",
+                                                                   "XS:4000\r\n>", "XV:4000\r\n>"};
+        QTest::newRow("wider than the field") << QByteArrayList{"XC10000", "XP100000000", "XC0FFFF"}
+                                              << QByteArrayList{"XC10000?\r\n>", "XP100000000?\r\n>",
+                                                                "XC0FFFF\r\n>"};
+        QTest::newRow("sequence numbers") << QByteArrayList{"RD80", "WR81", "RD", "WR", "RDX", "WR80"}
+                                          << QByteArrayList{"RD80?\r\n>", "WR81?\r\n>", "RD?\r\n>", "WR?\r\n>",
+                                                            "RDX?\r\n>", "WR80\r\n>"};
+    }
+
+    void sequenceStore()
+    {
+        QFETCH(QByteArrayList, commands);
+        QFETCH(QByteArrayList, replies);
+        DriveSimulator d;
+        QByteArrayList got;
+        for (const QByteArray &c : commands)
+            got << ask(d, c);
+        QCOMPARE(got, replies);
+    }
+
+    void sequenceStoreSlotsInProcess()
+    {
+        DriveSimulator d;
+        d.sequences().setValue(5, QStringLiteral("XQ"), -2);
+        d.sequences().setValue(5, QStringLiteral("XT"), 0x12345);   // cut to 16 bits
+        QCOMPARE(ask(d, "RD5"), QByteArray("RD5\r\n>"));
+        QCOMPARE(ask(d, "XQ"), QByteArray("XQ:FFFFFFFE\r\n>"));
+        QCOMPARE(ask(d, "XT"), QByteArray("XT:2345\r\n>"));
+        QCOMPARE(d.sequences().value(5, QStringLiteral("XQ")), qint64(-2));
+        ask(d, "XAFFFF");
+        ask(d, "WR9");
+        ask(d, "WR80");
+        QCOMPARE(d.sequences().value(9, QStringLiteral("XA")), qint64(-1));
+        QCOMPARE(d.sequences().commits(), 1);
     }
 };
 

@@ -54,6 +54,10 @@ inline bool ownedByQt(const QWidget *w)
            || qobject_cast<const QTabBar *>(w->parentWidget());
 }
 
+// A widget drawn behind other controls by design (a highlight bar, a rule under headings),
+// marked with the property "backdrop": it may lie under its siblings.
+inline bool isBackdrop(const QWidget *w) { return w->property("backdrop").toBool(); }
+
 // The widget scrolls its children (they may lie outside it): a scroll area's viewport.
 inline bool scrollsChildren(const QWidget *w)
 {
@@ -250,7 +254,7 @@ inline void walk(const QWidget *parent, QStringList &faults)
             if (!scrolled) {
                 for (int j = i + 1; j < shown.size(); ++j) {
                     const QWidget *v = shown[j];
-                    if (!ownedByQt(v) && w->geometry().intersects(v->geometry()))
+                    if (!ownedByQt(v) && !isBackdrop(w) && !isBackdrop(v) && w->geometry().intersects(v->geometry()))
                         faults << QStringLiteral("%1 overlaps %2").arg(nameOf(w), nameOf(v));
                 }
             }

@@ -1,8 +1,9 @@
-// The strict box and file-dialog recorders: a test that leaves a box unread or a scripted answer
+// The strict box, file-dialog and printer recorders: a test that leaves a box unread or a scripted answer
 // unused fails. The cases that must fail run in a child process (this program started again
 // with "--child"), whose exit code and output the parent checks.
 #include "support/FileDialogRecorder.h"
 #include "support/MsgBoxRecorder.h"
+#include "support/PrinterRecorder.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -15,15 +16,30 @@ class RecorderCases : public QObject {
     Q_OBJECT
     MsgBoxRecorder *boxes = nullptr;
     FileDialogRecorder *dialogs = nullptr;
+    PrinterRecorder *printer = nullptr;
+
+    // Prints a document of one item after the print dialog, as a print command does.
+    static void printOne()
+    {
+        if (!ShowPrintDialog(PrintDialogRequest{PrintDialogCollate}))
+            return;
+        if (auto document = StartPrinterDocument()) {
+            document->printItem(QStringLiteral("Line"));
+            document->endDoc();
+        }
+    }
 
 private slots:
     void init()
     {
         boxes = new MsgBoxRecorder;
         dialogs = new FileDialogRecorder;
+        printer = new PrinterRecorder;
     }
     void cleanup()
     {
+        delete printer;
+        printer = nullptr;
         delete dialogs;
         dialogs = nullptr;
         delete boxes;
@@ -67,6 +83,21 @@ private slots:
         QVERIFY(ShowFileDialog(r).isEmpty());
         QCOMPARE(dialogs->titles(), QStringList{"Open"});
     }
+    void unreadPrintDialogFails() { printOne(); }
+    void unreadDocumentFails()
+    {
+        printer->answers = {true};
+        printOne();
+        QCOMPARE(printer->dialogs.size(), 1);
+    }
+    void unusedPrintAnswerFails() { printer->answers = {true}; }
+    void readDocumentPasses()
+    {
+        printer->answers = {true};
+        printOne();
+        QCOMPARE(printer->dialogs.first().options, quint32(PrintDialogCollate));
+        QCOMPARE(printer->documents.first().items, QStringList{"Line"});
+    }
     // A test that fails on its own is not charged again for what it left.
     void failedTestIsChargedOnce()
     {
@@ -104,6 +135,13 @@ private slots:
         QTest::newRow("dialog answer unused") << "unusedDialogAnswerFails" << false
                                               << "1 scripted file-dialog answer(s) left unused";
         QTest::newRow("dialog read") << "readDialogPasses" << true << "";
+        QTest::newRow("print dialog unread") << "unreadPrintDialogFails" << false
+                                             << "unexpected print dialog (options 0x10)";
+        QTest::newRow("document unread") << "unreadDocumentFails" << false
+                                         << "unexpected printed document of 1 item(s)";
+        QTest::newRow("print answer unused") << "unusedPrintAnswerFails" << false
+                                             << "1 scripted print-dialog answer(s) left unused";
+        QTest::newRow("document read") << "readDocumentPasses" << true << "";
         QTest::newRow("own failure only") << "failedTestIsChargedOnce" << false << "own failure";
     }
     void strictness()

@@ -59,6 +59,18 @@ QString showFileDialog(const FileDialogRequest &r)
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return QString();
+    if (r.mode == FileDialogMode::Folder) {
+        // The title may be an instruction of several lines; the title bar takes one.
+        QString title = r.title;
+        title.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        QFileDialog dialog(QApplication::activeWindow(), title, r.initialDir);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        const QStringList chosen = dialog.selectedFiles();
+        return chosen.isEmpty() ? QString() : chosen.first();
+    }
     QFileDialog dialog(QApplication::activeWindow(), r.title, r.initialDir, platformFileFilter(r.filter));
     if (r.mode == FileDialogMode::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);

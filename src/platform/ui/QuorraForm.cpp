@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace quorra {
 
@@ -71,6 +73,23 @@ QWidget *QuorraForm::frame()
     if (mdiFrame_)
         return mdiFrame_;
     return this;
+}
+
+void QuorraForm::centreOnScreen()
+{
+    QWidget *f = frame();
+    if (f->windowState() & Qt::WindowMinimized)
+        return;
+    QRect area;
+    if (QWidget *parent = f->parentWidget())
+        area = parent->rect();
+    else if (QScreen *screen = f->screen() ? f->screen() : QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isEmpty())
+        return;
+    // Centred at the size it opens at (the window grows to it when shown).
+    const QSize size = f->size().expandedTo(openingFrameSize()).boundedTo(area.size());
+    f->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
 void QuorraForm::setVisible(bool visible)

@@ -68,6 +68,9 @@ public:
     QMdiSubWindow *mdiFrame() const;
     // What moves and sizes the window on the screen: the sub-window, or the window itself.
     QWidget *frame();
+    // Centres the frame in its MDI area (a top-level window on its screen), unless it is
+    // minimised.
+    void centreOnScreen();
 
     // Shows the window modally and returns once it is hidden or unloaded. With a modal
     // responder installed (tests), the window is shown and the responder runs instead of
