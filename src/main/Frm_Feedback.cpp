@@ -1,5 +1,6 @@
 #include "main/Frm_Feedback.h"
 
+#include "application/PositionerApplication.h"
 #include "files/ParameterSend.h"
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
@@ -11,7 +12,6 @@
 #include "main/ParSetupFrmOpt.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "main/PositionerApplication.h"
 #include "setup/FeedbackSensorSelection.h"
 #include "setup/SetupLayout.h"
 #include "setup/SetupUi.h"
@@ -197,8 +197,7 @@ void Frm_Feedback::updateProgramAfterProgramming()
     BuildFaultTables();
     MainFrame::instance().SetMesErr(true);
 
-    qint32 allPages = 31;
-    ParSetupFrmOpt::instance().RefreshParamInfo(allPages);
+    refreshSetupData();
     peerWindows().setFeedbackLabel(feedbackLabelOf(motorSensorOf(s)));
     ParSetupFrmOpt::unload();
     ApplicationSetup::unload();
@@ -217,11 +216,22 @@ void Frm_Feedback::updateProgramAfterProgramming()
     MainFrame::instance().layOutForFeedback(statusWindowLayoutFor(s));
 }
 
+// The setup window's pages read from the drive again. Loading the window reads them all, so a
+// window that is not loaded is only loaded, not read twice.
+void Frm_Feedback::refreshSetupData()
+{
+    if (!ParSetupFrmOpt::isLoaded()) {
+        ParSetupFrmOpt::instance();
+        return;
+    }
+    qint32 allPages = 31;
+    ParSetupFrmOpt::instance().RefreshParamInfo(allPages);
+}
+
 void Frm_Feedback::CancelButton_Click()
 {
     Handler guard(this);
-    qint32 allPages = 31;
-    ParSetupFrmOpt::instance().RefreshParamInfo(allPages);
+    refreshSetupData();
     unload();
 }
 

@@ -59,6 +59,7 @@ private:
     void selectByRule(QRadioButton *option, void (Frm_Feedback::*rule)());
 
     void sendChoice();
+    void refreshSetupData();
     void updateProgramAfterProgramming();
 };
 
