@@ -39,9 +39,6 @@ constexpr quint32 kLoadDialogOptions = FileDialogShowHelp | FileDialogPathMustEx
 constexpr quint32 kSaveDialogOptions =
     FileDialogOverwritePrompt | FileDialogCreatePrompt | FileDialogNoReadOnlyReturn | FileDialogShowHelp;
 
-// Screen units of the forms: 15 twips to the pixel.
-constexpr int pixels(int twips) { return twips / 15; }
-
 // The windows as the parameter-file operations see them.
 class FileCommandWindows : public ParameterFileUi {
 public:
@@ -68,18 +65,7 @@ public:
             PcCtrlPositionner::unload();
     }
 
-    void layOutStatusWindow(const StatusWindowLayout &l) override
-    {
-        MainFrame &m = MainFrame::instance();
-        m.CtrlPhasingLab->setVisible(l.phasingShown);
-        m.CtrlPhasingShp->setVisible(l.phasingShown);
-        // The window is laid out by its layouts: the heights are kept as the frames' least
-        // heights, and the positions follow from them.
-        if (l.InOutHeight)
-            m.InOut->setMinimumHeight(pixels(*l.InOutHeight));
-        if (l.ControlFrmHeight)
-            m.ControlFrm->setMinimumHeight(pixels(*l.ControlFrmHeight));
-    }
+    void layOutStatusWindow(const StatusWindowLayout &l) override { MainFrame::instance().layOutForFeedback(l); }
 
     int motorListCount() override { return ParSetupFrmOpt::instance().SMMListCmbL->count(); }
 

@@ -504,7 +504,7 @@ private slots:
         QTest::newRow("import browse on") << "frmImport" << "Cmd_SelectFolder" << false << true;
         QTest::newRow("import start on") << "frmImport" << "Cmd_StartImportation" << false << true;
         QTest::newRow("import cancel on") << "frmImport" << "Cmd_Cancel" << false << true;
-        QTest::newRow("feedback OK off") << "Frm_Feedback" << "OKButton" << false << false;
+        QTest::newRow("feedback OK on") << "Frm_Feedback" << "OKButton" << false << true;
     }
 
     void designStates()

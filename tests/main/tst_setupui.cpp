@@ -491,19 +491,21 @@ private slots:
         QAbstractButton *stepper = option(&dialog, "Opt_StepperEmulation");
         QAbstractButton *ttl = option(&dialog, "Opt_TTLIncr");
         QAbstractButton *sincos = option(&dialog, "Opt_SINCOSIncr");
+        click(option(&dialog, "Opt_ResolverSelect"));   // enables stepper emulation
         click(ttl);
         click(stepper);
+        // Stepper emulation stays beside the encoder input it drives.
         QVERIFY(ttl->isChecked());
         QVERIFY(stepper->isChecked());
-        // The encoder inputs stay one choice among themselves, stepper emulation apart.
+        // The motor feedback options are a choice of their own.
+        click(option(&dialog, "Opt_ResolverSelect"));
+        QVERIFY(ttl->isChecked());
+        QVERIFY(stepper->isChecked());
+        // Another encoder input is one choice among the ten: stepper emulation gives way.
         click(sincos);
         QVERIFY(sincos->isChecked());
         QVERIFY(!ttl->isChecked());
-        QVERIFY(stepper->isChecked());
-        // The motor feedback options are a choice of their own too.
-        click(option(&dialog, "Opt_ResolverSelect"));
-        QVERIFY(sincos->isChecked());
-        QVERIFY(stepper->isChecked());
+        QVERIFY(!stepper->isChecked());
     }
 };
 
