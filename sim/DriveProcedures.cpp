@@ -60,6 +60,37 @@ void setBits(DriveSimulator &drive, const char *mnemonic, quint32 bits, bool on)
     drive.setValue(QLatin1String(mnemonic), on ? (v | bits) : (v & ~bits));
 }
 
+// The encoder input kind ("CA") that feedback programming makes of an encoder input code
+// ("CX"); -1 for a code the drive does not know.
+qint64 encoderInputKindOf(qint64 cx)
+{
+    switch (cx) {
+    case 0: return 0;        // TTL incremental
+    case 1: return 2;        // TTL + 120 degree Hall sensors
+    case 2: return 1;        // TTL + 60 degree Hall sensors
+    case 3: return 0x10;     // SinCos incremental
+    case 4: return 0x12;     // SinCos + 120 degree Hall sensors
+    case 5: return 0x11;     // SinCos + 60 degree Hall sensors
+    case 6: return 0x14;     // absolute single-turn SinCos
+    case 7: return 0x118;    // EnDat
+    case 8: return 0x218;    // Hiperface
+    case 15: return 0x8000;  // stepper emulation
+    default: return -1;
+    }
+}
+
+// "WF" programs the feedback hardware from the configuration words: the motor feedback "FX"
+// becomes "FB", the SinCos-track choice "MX" becomes "MT" and the encoder input code "CX"
+// the encoder input kind "CA" (an unknown code leaves "CA" as it was).
+void programFeedback(DriveSimulator &drive)
+{
+    drive.setValue(QStringLiteral("FB"), drive.value(QStringLiteral("FX")));
+    drive.setValue(QStringLiteral("MT"), drive.value(QStringLiteral("MX")));
+    const qint64 kind = encoderInputKindOf(drive.value(QStringLiteral("CX")));
+    if (kind >= 0)
+        drive.setValue(QStringLiteral("CA"), kind);
+}
+
 // The procedure command a line names, or "" when it names none.
 QString procedureOf(const QString &key, bool bare, const QString &argument)
 {
@@ -193,7 +224,9 @@ void DriveProcedures::finish(DriveSimulator &drive)
     running_.clear();
     failNow_ = false;
     if (!failed) {
-        if (command == quorra::absoluteResetCommand())
+        if (command == QLatin1String("WF"))
+            programFeedback(drive);
+        else if (command == quorra::absoluteResetCommand())
             absolutePosition_ = 0;
         else if (command == quorra::absoluteCentreCommand())
             absolutePosition_ = absoluteRange(drive) / 2;

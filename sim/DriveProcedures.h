@@ -12,7 +12,9 @@
 // inactive set "MS" bit 8; RUN active clears "LI" bit 6. "MA" switches the power stage on
 // ("SS" bit 7) only while "MS" bit 8 is set; losing ENABLE switches it off. "MS1" and
 // "MS0" switch control by the PC on and off ("SS" bit 6 and "MS" bit 6, software control).
-// "RZ" clears "ER" and "EX". Finish hooks see every procedure that ends.
+// "RZ" clears "ER" and "EX". A feedback programming "WF" that ends without failure puts the
+// configuration words "FX", "MX" and "CX" into "FB", "MT" and "CA". Finish hooks see every
+// procedure that ends.
 //
 // The absolute encoder: "RL" + the reset guard puts its position at 0, "RL" + the centre
 // guard at half its range ("NR" revolutions of 4 x "RX" counts), and "PZ" + a value stores

@@ -1,5 +1,6 @@
 #include "DriveSimulator.h"
 #include "MotionCommands.h"
+#include "MotorCommands.h"
 #include "SendSupport.h"
 #include "SequenceStore.h"
 
@@ -24,6 +25,7 @@ DriveSimulator::DriveSimulator(const DriveProfile &profile)
     installSendSupport(*this);
     installSequenceStore(*this);
     installServoLoopCommands(*this);
+    installMotorCommands(*this);
     scope_.install(*this);
 }
 

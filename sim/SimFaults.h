@@ -18,6 +18,7 @@ struct SimFaults {
     int coggingReadRejectedFrom = -1;  // >= 0: "LC" of this cogging entry and later ones answers "?"
     int coggingReadNoValueFrom = -1;   // >= 0: "LC" of this entry and later ones answers without a value
     int coggingReadBackWrongAt = -1;   // >= 0: "LC" of this entry answers its value plus 1
+    qint64 autophasingPolePairs = 4;   // "NP" an auto-phasing ("AP") ends with
 };
 
 } // namespace quorra::sim

@@ -7,6 +7,9 @@
 // the poll is stopped, the oscilloscope is opened from the main window, a sample period is
 // chosen and each round arms the drive, waits for its report and transfers.
 //
+// Then the redraw alone: one AfficheCourbes of the three full channels on two screens, in
+// "Discret" and in "Connected dots" (the median of 100).
+//
 // Usage: bench_scope [ROUNDS]   (default 5). Goal: a ratio of at most 1.05.
 #include "common/BenchProgram.h"
 #include "common/BenchSupport.h"
@@ -16,6 +19,7 @@
 #include "main/StartUp.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/QuorraForm.h"
+#include "scope/Frm_Display.h"
 #include "scope/Frm_Principale.h"
 #include "scope/Frm_SamplePeriod.h"
 #include "scope/ScopeState.h"
@@ -27,6 +31,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 using namespace quorra;
 
@@ -122,6 +129,25 @@ int main(int argc, char **argv)
         out.flush();
     }
     out << QStringLiteral("mean ratio %1, worst %2 (goal at most 1.05)\n").arg(sumRatio / rounds, 0, 'f', 3).arg(worst, 0, 'f', 3);
+
+    // The redraw alone.
+    Frm_Display &display = Frm_Display::instance();
+    display.Opt_Screen2->setChecked(true);
+    display.Opt_Grid->setChecked(true);
+    for (QRadioButton *style : {display.Opt_Discret, display.Opt_ConnectDotsOn}) {
+        style->setChecked(true);
+        std::vector<double> ms;
+        for (int i = 0; i < 100; ++i) {
+            QElapsedTimer t;
+            t.start();
+            w.AfficheCourbes();
+            ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        std::nth_element(ms.begin(), ms.begin() + 50, ms.end());
+        out << QStringLiteral("AfficheCourbes, three full channels on two screens, \"%1\": %2 ms (median of 100)\n")
+                   .arg(style->text())
+                   .arg(ms[50], 0, 'f', 2);
+    }
     if (boxes)
         out << boxes << " unexpected box(es)\n";
 

@@ -2,6 +2,7 @@
 
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
+#include "files/ParameterFileUi.h"
 #include "main/Artwork.h"
 #include "main/InitialFrame.h"
 #include "main/Lamp.h"
@@ -218,6 +219,18 @@ void MainFrame::arrangeControlLamps(bool captureAbovePhasing)
         controlLayout->addWidget(pairs[row].lamp, row, 0);
         controlLayout->addWidget(pairs[row].label, row, 1);
     }
+}
+
+void MainFrame::layOutForFeedback(const StatusWindowLayout &l)
+{
+    CtrlPhasingLab->setVisible(l.phasingShown);
+    CtrlPhasingShp->setVisible(l.phasingShown);
+    // The window is laid out by its layouts: the heights are kept as the frames' least
+    // heights, and the positions follow from them.
+    if (l.InOutHeight)
+        InOut->setMinimumHeight(twips(*l.InOutHeight));
+    if (l.ControlFrmHeight)
+        ControlFrm->setMinimumHeight(twips(*l.ControlFrmHeight));
 }
 
 void MainFrame::showPosition() { setShown({MvtPosLab, MvtPosValLab}, true); }

@@ -17,6 +17,7 @@ class QCloseEvent;
 namespace quorra {
 
 class Lamp;
+struct StatusWindowLayout;
 
 class MainFrame : public QuorraForm, public Ui_MainFrame {
     Q_OBJECT
@@ -110,6 +111,9 @@ public:
     void enableFaultReset() { ErrReset->setEnabled(true); }
     // The feedback sensor caption, empty.
     void clearFeedback() { Lbl_Feedback->clear(); }
+    // The phasing lamp and the frames' sizes for the drive's feedback, after the drive
+    // programmed it.
+    void layOutForFeedback(const StatusWindowLayout &layout);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -30,9 +30,6 @@ namespace {
 
 P55 *theWindow = nullptr;
 
-// Screen units of the form: 15 twips to the pixel.
-constexpr int twips(int t) { return t / 15; }
-
 const QColor kBackground(231, 239, 229);
 
 // A menu item: its click runs the handler. A click on a checkable item does not toggle its

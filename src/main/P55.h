@@ -168,6 +168,9 @@ public:
     void closeSpeedPanel() override;
     void closePositionerPanel() override;
     void setDriveControlFramesEnabled(bool on) override;
+    // Whether the panels' drive-control frames are usable: a panel that loads while the
+    // setup window holds the drive (wizard, new motor) opens with its frame disabled.
+    bool driveControlFramesEnabled() const { return driveControlFramesEnabled_; }
     QWidget *feedbackDialog() override;
 
     // ---- ApplicationUi (the application windows' view of the windows around them) ----------
@@ -214,6 +217,7 @@ private:
     QPointer<QWidget> busyWindow_;   // the window that shows the busy pointer
     bool disconnecting_ = false;
     bool loaded_ = false;
+    bool driveControlFramesEnabled_ = true;
 };
 
 } // namespace quorra

@@ -39,9 +39,6 @@ constexpr quint32 kLoadDialogOptions = FileDialogShowHelp | FileDialogPathMustEx
 constexpr quint32 kSaveDialogOptions =
     FileDialogOverwritePrompt | FileDialogCreatePrompt | FileDialogNoReadOnlyReturn | FileDialogShowHelp;
 
-// Screen units of the forms: 15 twips to the pixel.
-constexpr int pixels(int twips) { return twips / 15; }
-
 // The windows as the parameter-file operations see them.
 class FileCommandWindows : public ParameterFileUi {
 public:
@@ -68,18 +65,7 @@ public:
             PcCtrlPositionner::unload();
     }
 
-    void layOutStatusWindow(const StatusWindowLayout &l) override
-    {
-        MainFrame &m = MainFrame::instance();
-        m.CtrlPhasingLab->setVisible(l.phasingShown);
-        m.CtrlPhasingShp->setVisible(l.phasingShown);
-        // The window is laid out by its layouts: the heights are kept as the frames' least
-        // heights, and the positions follow from them.
-        if (l.InOutHeight)
-            m.InOut->setMinimumHeight(pixels(*l.InOutHeight));
-        if (l.ControlFrmHeight)
-            m.ControlFrm->setMinimumHeight(pixels(*l.ControlFrmHeight));
-    }
+    void layOutStatusWindow(const StatusWindowLayout &l) override { MainFrame::instance().layOutForFeedback(l); }
 
     int motorListCount() override { return ParSetupFrmOpt::instance().SMMListCmbL->count(); }
 
@@ -266,17 +252,21 @@ void P55::mnuFileSParam_Click()
 void P55::mnuFileReport_Click()
 {
     ScopedParameterFileUi windows(&fileCommandWindows());
+    DriveState &s = drive();
     const QString path = ShowFileDialog(parameterFileDialog(FileDialogMode::Save, kParametersReportTitle,
                                                             kReportFilesFilter, kSaveDialogOptions));
     if (path.isEmpty())
         return;
     Timer1->stop();
+    // A link lost during the refresh leaves windows that show the reset image, not the
+    // drive: no report is written.
+    const bool wasConnected = s.DriveConnected;
     qint32 allPages = 31;
     ParSetupFrmOpt::instance().RefreshParamInfo(allPages);
-    for (;;) {
+    const ParametersReportWriter writer = parametersReportWriter();
+    while (!(wasConnected && !s.DriveConnected)) {
         setActiveWindowBusyPointer(true);
         // Without a report writer no file is made, and the command says so.
-        const ParametersReportWriter writer = parametersReportWriter();
         const quint8 result = writer ? writer(path) : quint8(1);
         setActiveWindowBusyPointer(false);
         if (result == 0) {
@@ -284,9 +274,10 @@ void P55::mnuFileReport_Click()
                    kParametersReportTitle);
             break;
         }
-        const QString text = result == 1 ? QStringLiteral("Fatal error : Cannot open file ") + path
-                                         : QStringLiteral("Fatal error : Cannot create file ") + path;
-        if (!retryAsked(text, kParametersReportTitle))
+        // 8: the link was lost while the report read the drive; it wrote nothing.
+        if (result == 8)
+            break;
+        if (!retryAsked(QStringLiteral("Fatal error : Cannot open file ") + path, kParametersReportTitle))
             break;
     }
     Timer1->start();

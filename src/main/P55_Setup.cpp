@@ -7,8 +7,8 @@
 #include "main/MainFrame.h"
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "sequences/SeqSetupFrame.h"
 #include "main/TerminalFrame.h"
+#include "sequences/SeqSetupFrame.h"
 
 #include <QAction>
 
@@ -107,6 +107,7 @@ void P55::closePositionerPanel() { PcCtrlPositionner::unload(); }
 
 void P55::setDriveControlFramesEnabled(bool on)
 {
+    driveControlFramesEnabled_ = on;
     if (PcCtrlVarSpeed *panel = PcCtrlVarSpeed::ifLoaded())
         panel->DrvCtrlFrm->setEnabled(on);
     if (PcCtrlPositionner *panel = PcCtrlPositionner::ifLoaded())

@@ -4,6 +4,7 @@
 #include "link/DriveIdentity.h"
 #include "link/DriveState.h"
 #include "link/ProcedureRunner.h"
+#include "main/P55.h"
 #include "main/PanelSupport.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
@@ -75,6 +76,9 @@ void PcCtrlPositionner::Form_Load()
 {
     Handler guard(this);
     DriveState &s = drive();
+    // The setup window may hold the drive (wizard, new motor): the main window keeps that.
+    const P55 *main = P55::ifLoaded();
+    PosPCControl->setEnabled(!main || main->driveControlFramesEnabled());
 
     if (s.ParamUN != 0) {
         const QString unit = unitText(s.ParamUN);

@@ -5,6 +5,7 @@
 #include "link/DriveState.h"
 #include "link/NumericChecks.h"
 #include "link/ProcedureRunner.h"
+#include "main/P55.h"
 #include "main/PanelSupport.h"
 #include "main/ParSetupFrmOpt.h"
 #include "platform/Clock.h"
@@ -64,8 +65,9 @@ void PcCtrlVarSpeed::Form_Load()
     DriveState &s = drive();
     showDriveReference();
 
-    const ParSetupFrmOpt::State &setup = ParSetupFrmOpt::state();
-    DrvCtrlFrm->setEnabled(!setup.WizardActivated && !setup.NewMotorActivated);
+    // The setup window may hold the drive (wizard, new motor): the main window keeps that.
+    const P55 *main = P55::ifLoaded();
+    DrvCtrlFrm->setEnabled(!main || main->driveControlFramesEnabled());
 
     // The form stacks the drive-control frame, the phasing button and the controller frame
     // in that order, which is the order of every layout the drive kinds call for; each kind

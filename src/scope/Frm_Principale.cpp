@@ -103,6 +103,7 @@ Frm_Principale::Frm_Principale()
         connect(displays_[size_t(n)], &QCheckBox::toggled, this, [this, n] { Chk_Ch_Click(n); });
         connect(rangeBars_[size_t(n)], &QScrollBar::valueChanged, this, [this, n] { Vsb_RangeCh_Change(n); });
     }
+    setUpDisplay();
 }
 
 // ---- life cycle -----------------------------------------------------------------------------
@@ -296,21 +297,5 @@ void Frm_Principale::showLamp(bool armed)
     if (!armed)
         Pic_LedVerte->repaint();
 }
-
-// ---- drawing: filled by the screens' own work ----------------------------------------------------
-
-void Frm_Principale::AfficheCourbes() {}
-void Frm_Principale::GestionDepassementEch() {}
-void Frm_Principale::DrawScreenBackground() {}
-void Frm_Principale::EcranOff() {}
-void Frm_Principale::EcranGrid() {}
-void Frm_Principale::EcranAxes() {}
-void Frm_Principale::EcranFrame() {}
-void Frm_Principale::Chk_T1_Click() {}
-void Frm_Principale::Chk_T2_Click() {}
-void Frm_Principale::Chk_V1_Click() {}
-void Frm_Principale::Chk_V2_Click() {}
-void Frm_Principale::Chk_Ch_Click(int) {}
-void Frm_Principale::Vsb_RangeCh_Change(int) {}
 
 } // namespace quorra

@@ -82,20 +82,40 @@ public:
     void showChannelOn(int channel, const QString &signalText, int rangeIndex, const QString &unit,
                        const QString &offset, bool inverted);
 
-    // ---- drawing, screens, cursors: their content comes with the display work ----
+    // ---- screens and curves ----
+    // Redraws both screens: background, the curves of the channels shown, the over-screen
+    // marks. Without a timebase it only clears the screen flags. The form with targets draws
+    // the same picture into other canvases, on a white or black screen.
     void AfficheCourbes();
+    void AfficheCourbes(ScopeCanvas &screen1, ScopeCanvas &screen2, bool whiteScreen);
     void GestionDepassementEch();
+    // The background style of the display options (Off, Grid, Frame, Axes tested in that order).
     void DrawScreenBackground();
+    void DrawScreenBackground(ScopeCanvas &screen1, ScopeCanvas &screen2, bool whiteScreen);
     void EcranOff();
     void EcranGrid();
     void EcranAxes();
     void EcranFrame();
+    // Which channel goes on which screen, and the zoom window width of the level.
+    void AffectationEcrans();
+    void Chk_Ch_Click(int channel);
+    void Vsb_RangeCh_Change(int channel);
+    void Cmd_DisplayMenu_Click();
+
+    // ---- cursors ----
     void Chk_T1_Click();
     void Chk_T2_Click();
     void Chk_V1_Click();
     void Chk_V2_Click();
-    void Chk_Ch_Click(int channel);
-    void Vsb_RangeCh_Change(int channel);
+    // A press on a screen at (x, y) in units; button and shift are not used.
+    void Pic_Ecran1_MouseDown(qint16 button, qint16 shift, float x, float y);
+    void Pic_Ecran2_MouseDown(qint16 button, qint16 shift, float x, float y);
+    void Cmd_Set_Click();
+
+    // ---- zoom and scrolling ----
+    void Cmd_ZoomPlus_Click();
+    void Cmd_ZoomMoins_Click();
+    void Hsb_Scrolling_Change();
 
     // The per-channel controls (channel 0..2).
     QLineEdit *signalNameBox(int n) const { return names_[size_t(n)]; }
@@ -123,7 +143,40 @@ public:
     std::array<bool, 3> ChEcran1{};
     std::array<bool, 3> ChEcran2{};
 
+    // The cursors' overlays. Vertical cursor t (0 T1, 1 T2): its line on screen 1 and 2, its
+    // label on screen 1. Horizontal cursor v (0 V1, 1 V2): its line and label on screen s.
+    struct VerticalCursor {
+        int line1 = -1;
+        int line2 = -1;
+        int label = -1;
+    };
+    struct HorizontalCursor {
+        std::array<int, 2> line{-1, -1};
+        std::array<int, 2> label{-1, -1};
+    };
+    std::array<VerticalCursor, 2> Lin_CurseurT{};
+    std::array<HorizontalCursor, 2> Lin_V{};
+    // x of a vertical cursor; y of a horizontal cursor on screen s (0, 1).
+    double cursorX(int t) const;
+    double cursorY(int v, int screen) const;
+
 private:
+    // The display's connections, overlays and mark pictures (from the constructor).
+    void setUpDisplay();
+    void verticalCursorClick(int t);
+    void horizontalCursorClick(int v);
+    void screenMouseDown(int screen, float x, float y);
+    void placeVerticalCursor(int t, double x);
+    void placeHorizontalCursor(int v, int screen, double y);
+    void showVerticalReadouts(int t, double x, const ScopeScreen &screen);
+    void showDt();
+    void showHorizontalValue(int v, int screen);
+    void showDv(int screen);
+    int assignedChannel(int v) const;
+    void zoomStep(bool in);
+    // The scroll bar's previous position (0 when the window opens).
+    int previousScroll_ = 0;
+
     void TransfertEchantillons();
     void setLegendColour(int channel, quint32 bgr);
     // y of the level line on screen 1.

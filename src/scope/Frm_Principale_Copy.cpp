@@ -3,9 +3,9 @@
 
 #include "scope/Frm_Copy.h"
 #include "scope/Frm_Display.h"
+#include "scope/ScopeCanvas.h"
 
 #include <QCheckBox>
-#include <QSignalBlocker>
 
 namespace quorra {
 
@@ -18,21 +18,14 @@ void Frm_Principale::Cmd_CopyMenu_Click()
 QImage Frm_Principale::screenDrawingOnWhite(int screen)
 {
     const ScopeScreen *shown = screen == 1 ? Pic_Ecran2 : Pic_Ecran1;
-    QCheckBox *white = Frm_Display::instance().Chk_WhiteScreen;
-    if (white->isChecked())
+    if (Frm_Display::instance().Chk_WhiteScreen->isChecked())
         return shown->image();
-    // Drawn once on white with the screens' own painters, then back as the user has them;
-    // the box ends as it was and "Scope.dat" is not rewritten.
-    auto redraw = [&](bool on) {
-        const QSignalBlocker quiet(white);
-        white->setChecked(on);
-        DrawScreenBackground();
-        AfficheCourbes();
-    };
-    redraw(true);
-    const QImage picture = shown->image();
-    redraw(false);
-    return picture;
+    // Drawn once more on white, off the screen: the screens, the "White Screen" box and
+    // "Scope.dat" stay as the user has them.
+    ScopeCanvas screen1, screen2;
+    DrawScreenBackground(screen1, screen2, true);
+    AfficheCourbes(screen1, screen2, true);
+    return (screen == 1 ? screen2 : screen1).image();
 }
 
 } // namespace quorra

@@ -6,18 +6,22 @@
 namespace quorra {
 
 ScopeScreen::ScopeScreen(QWidget *parent)
-    : QWidget(parent), image_(kWidth, kHeight, QImage::Format_RGB32)
+    : QWidget(parent)
 {
     setFixedSize(kWidth, kHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    image_.fill(back_);
 }
 
 void ScopeScreen::clear(const QColor &back)
 {
-    back_ = back;
-    image_.fill(back_);
+    canvas_.clear(back);
     update();
+}
+
+ScopeCanvas &ScopeScreen::canvas()
+{
+    update();
+    return canvas_;
 }
 
 int ScopeScreen::addOverlayLine(const OverlayLine &line)
@@ -77,8 +81,9 @@ void ScopeScreen::paintOverlays(QPainter &p) const
 
 QImage ScopeScreen::rendered() const
 {
-    QImage out = image_;
+    QImage out = canvas_.image();
     QPainter p(&out);
+    p.setFont(font());
     paintOverlays(p);
     return out;
 }
@@ -86,7 +91,7 @@ QImage ScopeScreen::rendered() const
 void ScopeScreen::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawImage(0, 0, image_);
+    p.drawImage(0, 0, canvas_.image());
     paintOverlays(p);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // One screen of the oscilloscope: a retained picture of 360 x 210 units shown at one pixel
-// per unit, origin top left, y downwards. What is drawn into the picture stays until it is
-// cleared. Over it the screen paints its overlays, which are not part of the picture: lines
+// per unit, origin top left, y downwards (a ScopeCanvas, drawn by lines and points). What is
+// drawn into the picture stays until it is cleared. Over it the screen paints its overlays, which are not part of the picture: lines
 // given by their ends in units (the trigger level, the cursors) and text labels, each with a
 // colour and shown or hidden.
+#include "scope/ScopeCanvas.h"
+
 #include <QColor>
 #include <QImage>
 #include <QLineF>
@@ -23,10 +25,13 @@ public:
     explicit ScopeScreen(QWidget *parent = nullptr);
 
     // ---- the picture ----
-    const QImage &image() const { return image_; }
-    QColor backColor() const { return back_; }
+    const QImage &image() const { return canvas_.image(); }
+    QColor backColor() const { return canvas_.backColor(); }
     // Every pixel set to the colour, which becomes the back colour.
     void clear(const QColor &back);
+    // The picture to draw into; the screen shows it again at its next paint.
+    ScopeCanvas &canvas();
+    const ScopeCanvas &canvas() const { return canvas_; }
     // ---- overlays ----
     struct OverlayLine {
         QLineF line;        // ends in units
@@ -67,8 +72,7 @@ protected:
 private:
     void paintOverlays(QPainter &p) const;
 
-    QImage image_;
-    QColor back_ = Qt::black;
+    ScopeCanvas canvas_;
     std::vector<OverlayLine> lines_;
     std::vector<OverlayLabel> labels_;
 };

@@ -110,6 +110,14 @@ bool isSelected(QWidget *dialog, const char *name)
 
 void ShowFeedbackSensorSelection()
 {
+    // The dialog's loading runs this preselection itself: when this call is what loads the
+    // dialog, that inner run has read the drive, selected and warned, and it stands.
+    static quint32 runs = 0;
+    const quint32 run = ++runs;
+    QWidget *dialog = peerWindows().feedbackDialog();
+    if (runs != run)
+        return;
+
     DriveState &s = drive();
     ReadDriveValue(QStringLiteral("FB"), s.ParamFB, 0xFFFF);
     if (isThreeChoiceFeedbackDrive(s))
@@ -117,7 +125,6 @@ void ShowFeedbackSensorSelection()
     ReadDriveValue(QStringLiteral("CA"), s.ParamCA, 0xFFFF);
 
     const FeedbackSelection f = feedbackSelectionOf(s);
-    QWidget *dialog = peerWindows().feedbackDialog();
     setOption(button(dialog, f.sensor), true);
     if (!f.encoderInput.isEmpty())
         setOption(button(dialog, f.encoderInput), true);

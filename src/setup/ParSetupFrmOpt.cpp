@@ -53,11 +53,16 @@ ParSetupFrmOpt::ParSetupFrmOpt()
     MotorListFrm[2]->setVisible(false);
 
     connectHandlers();
+    connectPageHandlers();
+    connectAdvancedFunctionHandlers();
     connectServoLoopHandlers();
 }
 
 void ParSetupFrmOpt::Form_Unload()
 {
+    // Leaving the window during the wizard or a new-motor entry gives the drive control back
+    // to the panels and the main window.
+    peerWindows().setDriveControlFramesEnabled(true);
     peerWindows().setConnectCommandsEnabled(true);
 }
 
@@ -151,25 +156,6 @@ void ParSetupFrmOpt::LeaveWizardMode()
         MParamFrm->setVisible(true);
         st.SMSelectedFrame = MParamFrm;
     }
-}
-
-// The wizard, Cancel and the tab handling come with the pages' own work.
-void ParSetupFrmOpt::StartWzrdcmd_Click() { Handler guard(this); }
-
-void ParSetupFrmOpt::ParSetNextCmd_Click() { Handler guard(this); }
-
-void ParSetupFrmOpt::ParSetCancelCmd_Click() { Handler guard(this); }
-
-void ParSetupFrmOpt::ParSetupSSTab_Click(qint16) { Handler guard(this); }
-
-void ParSetupFrmOpt::ParSetCloseCmd_Click()
-{
-    Handler guard(this);
-    ParSetupSSTab->setCurrentIndex(0);
-    for (int i = 0; i <= 5 && i < ParSetupSSTab->count(); ++i)
-        ParSetupSSTab->setTabEnabled(i, true);
-    qint32 all = 31;
-    RefreshParamInfo(all);
 }
 
 // ---- lists ------------------------------------------------------------------------------

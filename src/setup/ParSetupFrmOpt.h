@@ -156,6 +156,8 @@ public:
     void ParSetCancelCmd_Click();
     void ParSetCloseCmd_Click();
     void ParSetupSSTab_Click(qint16 previousTab);
+    // The common end of the motor steps of the wizard and of a new-motor entry.
+    void EndMotorSetup();
 
     // ---- motor list and motor page ----
     void LoadCatalogueMotor();
@@ -188,6 +190,8 @@ public:
     bool CLoopCalculate();
     void CLoopCalcCmd_Click();
     void CFLeadCalcCmd_Click();
+    // The calculation of "Calculate": false (after its box) when an input is not valid.
+    bool calculatePhaseLead();
     // The phase-lead frame: checks its five fields into rNpoles ... rVitMaxMot; computes
     // rAvPhase; CPLead_Init computes it and ParamAF from the motor shown.
     bool ValidatePhaseLeadInputs();
@@ -208,9 +212,18 @@ public:
     bool CheckTemperatureThresholds();
 
     // ---- user motors (entry and file) ----
+    // The identification fields of a new or modified user motor and the T° sensor choice
+    // (first failure: one box, focus on the field); with alsoMotorPage also the frame.
     bool ValidateNewMotorFields(bool &alsoMotorPage);
+    // False (after its box) when the identifier, or the maker and model, typed is in
+    // "UserMotor.dat" already; isNew false passes over the motor list's selected record.
+    bool CheckUserMotorUnique(bool &isNew);
+    // Every field of the record from the window's fields and the drive's words.
     void BuildUserMotorRecord(UserMotorRecord &record);
+    // Appends the motor typed to "UserMotor.dat", lists it and makes it the drive's motor.
     bool AddUserMotor();
+    // The motor page's "Advanced Functions" list, on the entry picked (by its key).
+    void SMAdvFctImgC_Click(int index);
 
     // ---- Ok ----
     void ParSetApplyCmd_Click();
@@ -289,6 +302,46 @@ private:
     void layoutFeedbackSensor(qint16 sensorCode, bool lowResolutionCaptions);
     // Disables every tab of ParSetupSSTab and keeps the page shown.
     void disableAllTabs();
+
+    // Pages (_Pages): selecting a page runs the page change also when it is shown already.
+    void showPage(int page);
+    void enableAllTabs();
+    bool controllerParametersShown() const;
+    bool coggingShown() const;
+    void summaryButtonClicked(qint32 pageMask, int page);
+    void connectPageHandlers();
+    void cancelWithoutDrive();
+    void removeReturnEntry();
+    // The motor page's advanced functions (_AdvFunctions).
+    void connectAdvancedFunctionHandlers();
+    void hideMotorView();
+    void openCalculationView(quint8 item, QWidget *frame, const QString &text, QWidget *focus);
+    void runAutophasing();
+    bool autophasingGainsAndFeedbackSent();
+    void advancedAddNewMotor();
+    // The record's sensor part and current-loop factors (_NewMotor).
+    void buildSensorPart(UserMotorRecord &record);
+    void buildEncoderPart(UserMotorRecord &record);
+    void buildFamily2Factors(UserMotorRecord &record);
+
+    // The steps of "Next >" (_Wizard).
+    void wizardMotorStep();
+    void wizardMotorList();
+    void wizardFamily2Feedback();
+    void wizardCurrentLoop();
+    void wizardCurrentLimitReached();
+    void wizardPhaseLead();
+    void wizardMotorParameters();
+    void wizardNewMotorIdentification();
+    void wizardCurrentLimit();
+    void wizardAutophasing();
+    bool autophasingDoneInWizard();
+    void wizardServoLoop();
+    void userMotorEntryNext();
+    void showTemperatureSensorFrame();
+    // The feedback frame's resolution and zero-mark pitch: checked, then sent with the
+    // resolution under resolutionMnemonic; false (after its box) when one is not valid.
+    bool wizardFeedbackFields(qint32 lowest, const char *resolutionMnemonic);
 
     // Handlers connected in the constructor.
     void connectHandlers();

@@ -181,10 +181,7 @@ bool ParSetupFrmOpt::applyServoMotorTab(bool &result)
 void ParSetupFrmOpt::showFirstTab()
 {
     // The tab's click handling runs once, also when tab 0 is already shown.
-    if (ParSetupSSTab->currentIndex() != 0)
-        ParSetupSSTab->setCurrentIndex(0);
-    else
-        ParSetupSSTab_Click(qint16(lastTab_));
+    showPage(0);
 }
 
 void ParSetupFrmOpt::leaveMotorFunction()

@@ -183,10 +183,9 @@ void ParSetupFrmOpt::layoutMotorFeedback()
             ReadDriveValue(QStringLiteral("CA"), s.ParamCA, 0xFFFF);
     }
 
+    peerWindows().setFeedbackLabel(feedbackLabelOf(sensor));
     if (sensor != MotorSensor::Encoder) {
         const bool tracks = sensor == MotorSensor::SinCosTracks;
-        peerWindows().setFeedbackLabel(tracks ? QStringLiteral("SinCos tracks feedback")
-                                          : QStringLiteral("Resolver feedback"));
         MPFBInfoLab->setText(tracks ? QStringLiteral("SinCos tracks") : QStringLiteral("Single turn absolute resolver"));
         GISMFBInfoLab->setText(MPFBInfoLab->text());
         MPFBResOffsLab->setText(tracks ? QStringLiteral("Position offset (0-360°)")
@@ -200,7 +199,6 @@ void ParSetupFrmOpt::layoutMotorFeedback()
             setEnabledAll({SMMPWarLab, SMMPWarTxt, SMMPErrLab, SMMPErrTxt}, s.DriveTypeIs3);
         }
     } else {
-        peerWindows().setFeedbackLabel(QStringLiteral("Encoder feedback"));
         setShown({MPFBResolLab, MPFBResolTxt, GISMResolLab, GISMResolTLab}, true);
         MPFBResolLab->setText(route == FeedbackRoute::IncrementalEncoder
                                   ? QStringLiteral("Resolution (ppr) 500-1000000")

@@ -14,6 +14,8 @@
 #include "setup/SetupLayout.h"
 #include "setup/SetupUi.h"
 
+#include <QTabBar>
+
 #include <cmath>
 #include "link/FirmwareVersions.h"
 
@@ -252,15 +254,17 @@ void ParSetupFrmOpt::SMMTypeImgC_Click()
 
 void ParSetupFrmOpt::disableAllTabs()
 {
-    // A tab bar moves away from a page that is disabled while another page is enabled: the
-    // page shown is disabled last, so that it stays shown.
+    // Only the tabs are locked: the page shown stays usable. A tab bar moves away from a
+    // tab that is disabled while another tab is enabled: the tab shown is disabled last, so
+    // that its page stays shown.
+    QTabBar *tabs = ParSetupSSTab->tabBar();
     const int shown = ParSetupSSTab->currentIndex();
-    for (int i = 0; i < ParSetupSSTab->count(); ++i) {
+    for (int i = 0; i < tabs->count(); ++i) {
         if (i != shown)
-            ParSetupSSTab->setTabEnabled(i, false);
+            tabs->setTabEnabled(i, false);
     }
     if (shown >= 0)
-        ParSetupSSTab->setTabEnabled(shown, false);
+        tabs->setTabEnabled(shown, false);
 }
 
 void ParSetupFrmOpt::SMNewMotorCmd_Click()

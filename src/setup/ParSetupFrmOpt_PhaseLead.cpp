@@ -64,13 +64,19 @@ void ParSetupFrmOpt::ComputePhaseLead(qint32 polePairs, float torqueConstant, fl
 void ParSetupFrmOpt::CFLeadCalcCmd_Click()
 {
     Handler guard(this);
+    calculatePhaseLead();
+}
+
+bool ParSetupFrmOpt::calculatePhaseLead()
+{
     State &st = state();
     if (!ValidatePhaseLeadInputs())
-        return;
+        return false;
     ComputePhaseLead(st.rNpoles, st.rKt, st.rL, st.rIstallMot, st.rVitMaxMot);
     CFLeadTxt->setText(leadText(st.rAvPhase));
     MPramCFLAFTxt->setText(CFLeadTxt->text());
     ParSetApplyCmd->setEnabled(true);
+    return true;
 }
 
 void ParSetupFrmOpt::CPLead_Init()

@@ -32,6 +32,26 @@ MotorSensor newerFamily2SensorOf(qint32 paramFB, qint32 paramMT)
     return MotorSensor::Encoder;
 }
 
+MotorSensor motorSensorOf(const DriveState &s)
+{
+    switch (feedbackRouteOf(s)) {
+    case FeedbackRoute::NewerFamily2: return newerFamily2SensorOf(s.ParamFB, s.ParamMT);
+    case FeedbackRoute::IncrementalEncoder: return MotorSensor::Encoder;
+    case FeedbackRoute::ResolverDrive: break;
+    }
+    return MotorSensor::Resolver;
+}
+
+QString feedbackLabelOf(MotorSensor sensor)
+{
+    switch (sensor) {
+    case MotorSensor::SinCosTracks: return QStringLiteral("SinCos tracks feedback");
+    case MotorSensor::Encoder: return QStringLiteral("Encoder feedback");
+    case MotorSensor::Resolver: break;
+    }
+    return QStringLiteral("Resolver feedback");
+}
+
 qint32 minimumEncoderResolution(const DriveState &s)
 {
     const qint32 version = s.ParamVE & 0xFFF0;

@@ -32,6 +32,11 @@ enum class MotorSensor { Resolver, SinCosTracks, Encoder };
 // The sensor of a newer family-2 drive: "FB" 0 with "MT" 0 a resolver, "FB" 0 with "MT" 1
 // SinCos tracks, anything else an encoder.
 MotorSensor newerFamily2SensorOf(qint32 paramFB, qint32 paramMT);
+// The motor sensor of any drive: an encoder on family 1, a resolver on the other older
+// drives, by "FB" and "MT" on a newer family-2 drive.
+MotorSensor motorSensorOf(const DriveState &s);
+// The status window's feedback caption (Lbl_Feedback) of a motor sensor.
+QString feedbackLabelOf(MotorSensor sensor);
 
 // The lowest encoder resolution a newer family-2 drive takes: 16 or 64 pulses per
 // revolution (by "CA" bit 4) on firmware that accepts such encoders, else 500.

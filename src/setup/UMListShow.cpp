@@ -14,8 +14,6 @@ namespace quorra {
 
 namespace {
 
-// Screen units of the forms: 15 twips to the pixel.
-constexpr int pixels(int twips) { return twips / 15; }
 
 constexpr int kColumn2WidthTwips = 3000;
 constexpr int kColumn0WidthTwips = 480;
@@ -56,11 +54,11 @@ void UMListShow::Form_Load()
     QTableWidget *grid = UMListMSFGrid;
     grid->setColumnCount(3);
     grid->verticalHeader()->setMinimumSectionSize(1);
-    grid->verticalHeader()->setDefaultSectionSize(pixels(kRowTwips));
-    grid->horizontalHeader()->setFixedHeight(pixels(kRowTwips));
-    grid->setColumnWidth(0, pixels(kColumn0WidthTwips));
-    grid->setColumnWidth(1, pixels(kColumn1WidthTwips));
-    grid->setColumnWidth(2, pixels(kColumn2WidthTwips));
+    grid->verticalHeader()->setDefaultSectionSize(twips(kRowTwips));
+    grid->horizontalHeader()->setFixedHeight(twips(kRowTwips));
+    grid->setColumnWidth(0, twips(kColumn0WidthTwips));
+    grid->setColumnWidth(1, twips(kColumn1WidthTwips));
+    grid->setColumnWidth(2, twips(kColumn2WidthTwips));
 
     // The heading row: bold, the two named columns centred.
     const QString headings[3] = {QString(), QStringLiteral("Identifier"), QStringLiteral("Motor Reference")};
@@ -123,10 +121,10 @@ void UMListShow::UMListShowInit()
     }
 
     const int gridTwips = gridHeightTwips(int(rows.size()));
-    grid->setFixedHeight(pixels(gridTwips));
+    grid->setFixedHeight(twips(gridTwips));
     QWidget *f = frame();
     f->setWindowState(f->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-    f->resize(f->width(), pixels(gridTwips + kWindowExtraTwips));
+    f->resize(f->width(), twips(gridTwips + kWindowExtraTwips));
     show();
 }
 

@@ -2,6 +2,7 @@
 // What the parameter-file tests share: the drive simulator on an in-process port, recorders of
 // the boxes, the file dialogs and the windows the file operations reach, and the main window
 // started against the simulator.
+#include "application/PositionerApplication.h"
 #include "files/ParameterFile.h"
 #include "files/ParameterFileLoad.h"
 #include "files/ParameterFileUi.h"
@@ -21,7 +22,6 @@
 #include "main/P55.h"
 #include "main/StartUp.h"
 #include "main/PcCtrlVarSpeed.h"
-#include "application/PositionerApplication.h"
 #include "main/ProgramEnd.h"
 #include "main/TerminalFrame.h"
 #include "main/frmImport.h"
@@ -171,6 +171,10 @@ inline DriveProfile gwy18Profile()
     p.values.insert(QStringLiteral("VE"), 0x00152998);
     p.values.insert(QStringLiteral("IZ"), 0x1414);
     p.values.insert(QStringLiteral("SN"), 1234);
+    // A positioner's user unit and resolution, as the simulated positioners have them.
+    p.values.insert(QStringLiteral("UN"), 0x6D6D);
+    p.values.insert(QStringLiteral("DY"), 3);
+    p.values.insert(QStringLiteral("SP"), 5000);
     return p;
 }
 

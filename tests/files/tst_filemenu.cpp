@@ -425,6 +425,8 @@ private slots:
     void reportWithoutAWriterClaimsNoSuccess()
     {
         P55 &w = startProgram(DriveProfile::defaultProfile());
+        // The start installs the program's writer: take it away.
+        SetParametersReportWriter(nullptr);
         const QString file = path(QStringLiteral("r.txt"));
         dialogs->answers = {file};
         boxes->answers = {MsgYes, MsgCancel};

@@ -5,6 +5,7 @@
 #include "application/ApplicationSetup.h"
 #include "scope/Frm_Channel.h"
 #include "scope/Frm_Copy.h"
+#include "scope/Frm_Cursor.h"
 #include "scope/Frm_Display.h"
 #include "scope/Frm_SamplePeriod.h"
 #include "scope/Frm_TriggerMode.h"
@@ -75,6 +76,7 @@ const QList<FormOps> &allForms()
         ops<Frm_TriggerMode>("Frm_TriggerMode"),
         ops<Frm_Display>("Frm_Display"),
         ops<Frm_Copy>("Frm_Copy"),
+        ops<Frm_Cursor>("Frm_Cursor"),
         ops<SeqSetupFrame>("SeqSetupFrame"),
     };
     return forms;
@@ -371,6 +373,10 @@ private slots:
                                   << QStringList{"Pic_Question", "Lbl_Question", "Opt_Screen1", "Opt_Screen2", "Cmd_Yes",
                                                  "Cmd_No", "Lbl_Comment", "Txt_Comment_0", "Txt_Comment_1",
                                                  "Txt_Comment_2", "Txt_Comment_3"};
+        QTest::newRow("Frm_Cursor")
+            << "Frm_Cursor"
+            << QStringList{"Opt_V1Ch1", "Opt_V1Ch2", "Opt_V1Ch3", "Opt_V2Ch1", "Opt_V2Ch2", "Opt_V2Ch3", "Cmd_OK",
+                           "Cmd_Cancel"};
         QTest::newRow("SeqSetupFrame")
             << "SeqSetupFrame"
             << QStringList{"FrmSeqEdit", "Lbl_Info", "Lbl_NumSeqEdit", "Cb_MovType", "Cb_OutputTrig", "Cmd_Validate",
@@ -435,6 +441,8 @@ private slots:
         QTest::newRow("copy question") << "Frm_Copy" << "Lbl_Question" << "Copy Oscilloscope screen into clipboard ?";
         QTest::newRow("copy screen 2") << "Frm_Copy" << "Opt_Screen2" << "Screen 2";
         QTest::newRow("copy comment") << "Frm_Copy" << "Lbl_Comment" << "Use this zones to type your comment:";
+        QTest::newRow("cursors") << "Frm_Cursor" << "" << " Horizontal Cursors";
+        QTest::newRow("zoom more") << "Frm_Principale" << "Cmd_ZoomPlus" << "Zoom +";
         QTest::newRow("scope transfer") << "Frm_Principale" << "Cmd_Transfer" << "Transfer";
         QTest::newRow("scope colour") << "Frm_Principale" << "Cmd_ChangeCouleurCh2" << "Ch2 Color";
         QTest::newRow("scope level") << "Frm_Principale" << "Lbl_ValTrig" << "0.00";
@@ -500,7 +508,7 @@ private slots:
         QTest::newRow("import browse on") << "frmImport" << "Cmd_SelectFolder" << false << true;
         QTest::newRow("import start on") << "frmImport" << "Cmd_StartImportation" << false << true;
         QTest::newRow("import cancel on") << "frmImport" << "Cmd_Cancel" << false << true;
-        QTest::newRow("feedback OK off") << "Frm_Feedback" << "OKButton" << false << false;
+        QTest::newRow("feedback OK on") << "Frm_Feedback" << "OKButton" << false << true;
     }
 
     void designStates()

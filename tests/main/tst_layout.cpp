@@ -26,6 +26,7 @@
 #include "motors/UserMotorRecord.h"
 #include "scope/Frm_Channel.h"
 #include "scope/Frm_Copy.h"
+#include "scope/Frm_Cursor.h"
 #include "scope/Frm_Display.h"
 #include "scope/Frm_Principale.h"
 #include "scope/Frm_SamplePeriod.h"
@@ -180,6 +181,7 @@ const QList<FormRow> &forms()
         {"Frm_TriggerMode", kOnLine, shown<Frm_TriggerMode>},
         {"Frm_Display", kAll, shown<Frm_Display>},
         {"Frm_Copy", kAll, shown<Frm_Copy>},
+        {"Frm_Cursor", kAll, shown<Frm_Cursor>},
         {"ApplicationSetup", kConnected, shown<ApplicationSetup>},
         {"PositionerApplication", kPositioners, shown<PositionerApplication>},
         {"SeqSetupFrame", kAll, shown<SeqSetupFrame>},

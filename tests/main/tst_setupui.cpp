@@ -305,6 +305,30 @@ private slots:
         QVERIFY(w.mnuSetupConnect->isEnabled());
     }
 
+    // A panel that opens while the wizard holds the drive opens with its drive control
+    // locked; closing the setup window gives the drive control back.
+    void panelOpenedDuringTheWizardKeepsItsDriveControlLocked()
+    {
+        P55 &w = startWith(profile(QStringLiteral("JN1-a")), {{"MS", 0x40}});
+        sim->setEnableInput(true);
+        ParSetupFrmOpt &setup = openSetup();
+        setup.StartWzrdcmd->click();
+        QVERIFY(setup.state().WizardActivated);
+        PcCtrlVarSpeed &speed = PcCtrlVarSpeed::instance();
+        PcCtrlPositionner &positioner = PcCtrlPositionner::instance();
+        QVERIFY(!speed.DrvCtrlFrm->isEnabled());
+        QVERIFY(!positioner.PosPCControl->isEnabled());
+        QVERIFY(!w.mnuSetupConnect->isEnabled());
+
+        ParSetupFrmOpt::unload();
+        QVERIFY(speed.DrvCtrlFrm->isEnabled());
+        QVERIFY(positioner.PosPCControl->isEnabled());
+        QVERIFY(w.mnuSetupConnect->isEnabled());
+        PcCtrlVarSpeed::unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(PcCtrlVarSpeed::instance().DrvCtrlFrm->isEnabled());
+    }
+
     void motorResetOnTheDriveRemovesTheEepromMark()
     {
         P55 &w = startWith(profile(QStringLiteral("JN1-a")), {{"ID", 0x4005}});
@@ -467,19 +491,21 @@ private slots:
         QAbstractButton *stepper = option(&dialog, "Opt_StepperEmulation");
         QAbstractButton *ttl = option(&dialog, "Opt_TTLIncr");
         QAbstractButton *sincos = option(&dialog, "Opt_SINCOSIncr");
+        click(option(&dialog, "Opt_ResolverSelect"));   // enables stepper emulation
         click(ttl);
         click(stepper);
+        // Stepper emulation stays beside the encoder input it drives.
         QVERIFY(ttl->isChecked());
         QVERIFY(stepper->isChecked());
-        // The encoder inputs stay one choice among themselves, stepper emulation apart.
+        // The motor feedback options are a choice of their own.
+        click(option(&dialog, "Opt_ResolverSelect"));
+        QVERIFY(ttl->isChecked());
+        QVERIFY(stepper->isChecked());
+        // Another encoder input is one choice among the ten: stepper emulation gives way.
         click(sincos);
         QVERIFY(sincos->isChecked());
         QVERIFY(!ttl->isChecked());
-        QVERIFY(stepper->isChecked());
-        // The motor feedback options are a choice of their own too.
-        click(option(&dialog, "Opt_ResolverSelect"));
-        QVERIFY(sincos->isChecked());
-        QVERIFY(stepper->isChecked());
+        QVERIFY(!stepper->isChecked());
     }
 };
 

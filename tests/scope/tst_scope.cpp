@@ -720,9 +720,10 @@ private slots:
         QCOMPARE(sim->value(QStringLiteral("HL")), 1092);
         // The line is drawn over the screen's picture, not into it.
         const QImage shown = w.Pic_Ecran1->rendered();
-        QCOMPARE(shown.pixelColor(180, 80), QColor(255, 128, 0));
-        QCOMPARE(shown.pixelColor(180, 105), w.Pic_Ecran1->backColor());
-        QCOMPARE(w.Pic_Ecran1->image().pixelColor(180, 80), w.Pic_Ecran1->backColor());
+        QCOMPARE(shown.pixelColor(190, 80), QColor(255, 128, 0));
+        QCOMPARE(shown.pixelColor(190, 100), w.Pic_Ecran1->backColor());
+        // y 80 is a division line of the grid: the picture keeps it under the level line.
+        QCOMPARE(w.Pic_Ecran1->image().pixelColor(190, 80), QColor(0, 128, 0));
 
         // Below the centre line, a negative level as 32-bit two's complement.
         sim->clearReceived();

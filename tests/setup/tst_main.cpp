@@ -10,13 +10,15 @@ QObject *makeMotorPageTests();
 QObject *makeMotorLimitsTests();
 QObject *makeApplyTests();
 QObject *makeUserMotorTests();
+QObject *makePageTests();
+QObject *makeNewMotorTests();
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     int failed = 0;
     for (QObject *(*make)() : {makeSetupTests, makeRefreshTests, makeMotorPageTests, makeMotorLimitsTests,
-                                   makeApplyTests, makeUserMotorTests}) {
+                                   makeApplyTests, makeUserMotorTests, makePageTests, makeNewMotorTests}) {
         QScopedPointer<QObject> tests(make());
         failed += QTest::qExec(tests.data(), argc, argv);
     }

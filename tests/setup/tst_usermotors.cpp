@@ -68,6 +68,26 @@ class TstUserMotors : public SetupFixture {
         boxes->clear();
     }
 
+    // A function of the "Advanced Functions" list, picked as the user picks it.
+    void choose(ParSetupFrmOpt &w, const QString &key)
+    {
+        const int index = keysOf(w.SMAdvFctImgC).indexOf(key);
+        QVERIFY2(index >= 0, qPrintable(key));
+        w.SMAdvFctImgC->setCurrentIndex(index);
+        emit w.SMAdvFctImgC->activated(index);
+    }
+
+    // The identification fields of a motor that passes every check.
+    void typeMotor(ParSetupFrmOpt &w, const QString &identifier, const QString &maker, const QString &model)
+    {
+        const QStringList values = {"3000", "2000", "10.0", "5.0", "0.5", "0.2", "2.5"};
+        for (int i = 0; i < values.size(); ++i)
+            w.MListTxt[i]->setText(values[i]);
+        w.MListTxt[7]->setText(identifier);
+        w.MListTxt[8]->setText(maker);
+        w.MListTxt[9]->setText(model);
+    }
+
     void pressOk(ParSetupFrmOpt &w)
     {
         w.ParSetApplyCmd->setEnabled(true);
@@ -96,11 +116,8 @@ private slots:
         QCOMPARE(w.state().UserMotorCount, qint16(3));
         w.state().UserMotorCount = qint16(count);
         const QByteArray before = fileBytes(userMotorFilePath());
-        w.state().SMSelectedItem = 4;
-        w.MParamFrm->setVisible(false);
-        w.MListTxt[7]->setText("9");
-        w.MListTxt[8]->setText("Delta");
-        w.MListTxt[9]->setText("D-4");
+        choose(w, "MAdd");
+        typeMotor(w, "9", "Delta", "D-4");
         boxes->answers << MsgNo;
         pressOk(w);
 
@@ -111,8 +128,12 @@ private slots:
         QCOMPARE(readUserMotor(4, &written), MotorFileStatus::Ok);
         QCOMPARE(written.Identifier, 1536 + 9);
         QCOMPARE(written.Maker, fixedWidthText("UDelta", 10));
-        QCOMPARE(w.SMMListCmbL->currentText(), QStringLiteral("UDelta D-4"));
-        QCOMPARE(w.SMMListCmbL->currentData().toInt(), 4);
+        // "No" ends the addition: Cancel clears the page and leaves "Quit".
+        const int entry = w.SMMListCmbL->findText(QStringLiteral("UDelta D-4"));
+        QVERIFY(entry >= 0);
+        QCOMPARE(w.SMMListCmbL->itemData(entry).toInt(), 4);
+        QCOMPARE(w.SMMListCmbL->currentIndex(), -1);
+        QCOMPARE(w.ParSetCancelCmd->text(), QStringLiteral("Cancel"));
         QCOMPARE(w.state().UserMotorCount, qint16(4));
         QCOMPARE(boxes->boxes.size(), 1);
         QCOMPARE(boxes->boxes[0].text, QStringLiteral("Delta D-4 motor successfully added to the motor list.\r\n"
@@ -127,10 +148,10 @@ private slots:
         ParSetupFrmOpt &w = openEditorWithThreeMotors();
         w.state().SMSelectedItem = 4;
         w.MParamFrm->setVisible(false);
-        w.MListTxt[7]->setText("9");
+        typeMotor(w, "9", "Epsilon", "E-5");
         boxes->answers << MsgYes;
         pressOk(w);
-        QCOMPARE(boxes->texts(), QStringList({"  motor successfully added to the motor list.\r\n"
+        QCOMPARE(boxes->texts(), QStringList({"Epsilon E-5 motor successfully added to the motor list.\r\n"
                                               "Add another motor in the user motors list ?"}));
         QVERIFY(!w.MotorListFrm[2]->isHidden());
         QCOMPARE(w.state().SMSelectedFrame.data(), static_cast<QWidget *>(w.MotorListFrm[2]));
@@ -146,8 +167,7 @@ private slots:
         UMListShow::instance().show();
         w.state().SMSelectedItem = 4;
         w.MParamFrm->setVisible(false);
-        w.MListTxt[7]->setText("9");
-        w.MListTxt[8]->setText("Delta");
+        typeMotor(w, "9", "Delta", "D-4");
         boxes->answers << MsgNo;
         pressOk(w);
         QCOMPARE(boxes->boxes.size(), 1);
@@ -163,7 +183,7 @@ private slots:
         ParSetupFrmOpt &w = openEditorWithThreeMotors();
         const QByteArray before = fileBytes(userMotorFilePath());
         selectEntry(w, "UAlpha A-1");
-        w.state().SMSelectedItem = 6;
+        choose(w, "MDelete");
         boxes->answers << MsgYes << MsgNo;
         pressOk(w);
 
@@ -174,9 +194,13 @@ private slots:
         QCOMPARE(w.SMMListCmbL->itemText(0), QStringLiteral("UBeta B-2"));
         QCOMPARE(w.SMMListCmbL->currentIndex(), -1);
         QCOMPARE(w.state().UserMotorCount, qint16(2));
-        QCOMPARE(w.ParSetupSSTab->currentIndex(), 1);   // without a drive Ok keeps the tab
-        QVERIFY(!w.ParSetApplyCmd->isEnabled());
-        QVERIFY(!w.SMMICatalogMsg[1]->isHidden());
+        // Without a drive the deletion's end ("No") leaves the motor page open: Cancel
+        // turns "Quit" back into "Cancel" and hides Ok.
+        QCOMPARE(w.ParSetupSSTab->currentIndex(), 1);
+        QCOMPARE(w.ParSetCancelCmd->text(), QStringLiteral("Cancel"));
+        QVERIFY(w.ParSetApplyCmd->isHidden());
+        QVERIFY(!ParSetupFrmOpt::instance().isUnloading());
+        QVERIFY(w.SMMICatalogMsg[1]->isHidden());
         QCOMPARE(boxes->texts(), QStringList({"Do you really want to delete \"UAlpha A-1\" motor ?",
                                               "\"UAlpha A-1\" motor successfully deleted.\r\n"
                                               "Delete another user motor ?"}));
@@ -354,8 +378,7 @@ private slots:
         drive().DataFolder = QDir(folder).filePath("gone") + u'/';
         w.state().SMSelectedItem = quint8(function);
         w.MParamFrm->setVisible(false);
-        w.MListTxt[7]->setText("9");
-        w.MListTxt[8]->setText("Delta");
+        typeMotor(w, "9", "Delta", "D-4");
         pressOk(w);
         QCOMPARE(boxes->texts(), QStringList({"Error # 75 : File access failed."}));
         QVERIFY(w.ParSetApplyCmd->isEnabled());
@@ -378,27 +401,6 @@ private slots:
         QCOMPARE(boxes->boxes.size(), 1);
         QVERIFY2(boxes->boxes[0].text.endsWith(" : File access failed."), qPrintable(boxes->boxes[0].text));
         QCOMPARE(w.MListTxt[9]->text(), QStringLiteral("untouched"));
-    }
-
-    // ---- new motor (with a drive) ------------------------------------------------------
-
-    // Until the new-motor entry lands its own addition, Ok adds nothing and claims nothing.
-    void newMotorEntryEndsOkWithoutAnAddition()
-    {
-        useDrive("JN1-a");
-        ParSetupFrmOpt &w = open();
-        w.ParSetupSSTab->setCurrentIndex(1);
-        w.state().SMSelectedItem = 7;
-        w.MParamFrm->setVisible(false);
-        w.ParSetupSSTab->setTabEnabled(0, false);
-        sim->clearReceived();
-        boxes->clear();
-        pressOk(w);
-        QCOMPARE(writesOf(sim->commands()), QStringList());
-        QVERIFY(!QFile::exists(userMotorFilePath()));
-        QVERIFY(boxes->boxes.isEmpty());
-        QVERIFY(!w.ParSetupSSTab->isTabEnabled(0));
-        QCOMPARE(w.ParSetupSSTab->currentIndex(), 1);
     }
 };
 

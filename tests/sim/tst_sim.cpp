@@ -1,3 +1,4 @@
+#include "DriveProfile.h"
 #include "DriveSimulator.h"
 #include "SimPort.h"
 #include "platform/Clock.h"
@@ -765,6 +766,42 @@ private slots:
         QCOMPARE(ask(d, "RL", 700), QByteArray("RL:00000001\r\n>"));
         QCOMPARE(ask(d, "RL1", 700), QByteArray("RL1?\r\n>"));
         QCOMPARE(d.value(QStringLiteral("RL")), 1);
+    }
+
+    // "WF" programs the feedback from the configuration words; a failed one changes nothing.
+    void feedbackProgrammingTakesTheConfigurationWords_data()
+    {
+        QTest::addColumn<QByteArray>("cx");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<QByteArray>("ca");
+        QTest::newRow("TTL") << QByteArray("CX0") << false << QByteArray("CA:0000\r\n>");
+        QTest::newRow("TTL 120") << QByteArray("CX1") << false << QByteArray("CA:0002\r\n>");
+        QTest::newRow("TTL 60") << QByteArray("CX2") << false << QByteArray("CA:0001\r\n>");
+        QTest::newRow("SinCos") << QByteArray("CX3") << false << QByteArray("CA:0010\r\n>");
+        QTest::newRow("SinCos 120") << QByteArray("CX4") << false << QByteArray("CA:0012\r\n>");
+        QTest::newRow("SinCos 60") << QByteArray("CX5") << false << QByteArray("CA:0011\r\n>");
+        QTest::newRow("absolute") << QByteArray("CX6") << false << QByteArray("CA:0014\r\n>");
+        QTest::newRow("EnDat") << QByteArray("CX7") << false << QByteArray("CA:0118\r\n>");
+        QTest::newRow("Hiperface") << QByteArray("CX8") << false << QByteArray("CA:0218\r\n>");
+        QTest::newRow("stepper") << QByteArray("CXF") << false << QByteArray("CA:8000\r\n>");
+        QTest::newRow("unknown code") << QByteArray("CX9") << false << QByteArray("CA:0014\r\n>");
+        QTest::newRow("failed") << QByteArray("CX7") << true << QByteArray("CA:0014\r\n>");
+    }
+    void feedbackProgrammingTakesTheConfigurationWords()
+    {
+        QFETCH(QByteArray, cx);
+        QFETCH(bool, failed);
+        QFETCH(QByteArray, ca);
+        DriveSimulator d(*DriveProfile::named(QStringLiteral("WY1-a")));
+        d.setValue(QStringLiteral("CA"), 0x14);
+        d.procedures().setBehaviour(QStringLiteral("WF"), ProcedureBehaviour{50, failed, 0});
+        for (const QByteArray &line : {QByteArray("FX1"), QByteArray("MX1"), cx})
+            QCOMPARE(ask(d, line, 0), line + "\r\n>");
+        QCOMPARE(ask(d, "WF", 0), QByteArray("WF\r\n>"));
+        QCOMPARE(ask(d, "CA", 10), QByteArray("CA:0014\r\n>"));   // still busy
+        QCOMPARE(ask(d, "CA", 60), ca);
+        QCOMPARE(ask(d, "FB", 60), failed ? QByteArray("FB:0000\r\n>") : QByteArray("FB:0001\r\n>"));
+        QCOMPARE(ask(d, "MT", 60), failed ? QByteArray("MT:0000\r\n>") : QByteArray("MT:0001\r\n>"));
     }
 
     void inputsPowerStageAndPcControl()

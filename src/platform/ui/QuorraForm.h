@@ -18,6 +18,9 @@ class QMdiSubWindow;
 
 namespace quorra {
 
+// Screen units of the designs: 15 twips to the pixel.
+constexpr int twips(int t) { return t / 15; }
+
 class QuorraForm;
 
 // The frame that receives every window as it is created (the main window).
