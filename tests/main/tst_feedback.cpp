@@ -261,6 +261,36 @@ private slots:
         QCOMPARE(sim->value(QStringLiteral("FB")), written.first() == "FX1" ? 1 : 0);
     }
 
+    // The application window laid out for the old feedback closes; the next reference loads
+    // it afresh from the drive, as the new feedback makes it.
+    void okClosesTheApplicationWindowWhichLoadsAfresh()
+    {
+        startWith(QStringLiteral("WY1-a"), {{"FB", 0}, {"MT", 0}, {"CA", 0}, {"SS", 0x448}});
+        sim->procedures().setAllDurationsMs(0);
+        {
+            ApplicationSetup &app = ApplicationSetup::instance();
+            app.show();
+            app.Cmd_Modify[3]->click();
+            QCOMPARE(app.Lbl_InputType->text(), QStringLiteral("Encoder input"));
+            QVERIFY(!app.PulsesInterpolChk->isHidden());
+        }
+        openDialog([&](Frm_Feedback &d) {
+            click(d.Opt_EncoderSelect);
+            click(d.OKButton);
+        });
+        QCOMPARE(boxes->texts(), QStringList{QStringLiteral("Procedure successfully executed.")});
+        boxes->clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!ApplicationSetup::isLoaded());
+        QCOMPARE(sim->value(QStringLiteral("FB")), 1);
+        sim->clearReceived();
+        ApplicationSetup &app = ApplicationSetup::instance();
+        QVERIFY(wire().contains(QStringLiteral("FB")));
+        QCOMPARE(app.DriveAppSetupSSTab->currentIndex(), 2);
+        QCOMPARE(app.Lbl_InputType->text(), QStringLiteral("Resolver input"));
+        QVERIFY(app.PulsesInterpolChk->isHidden());
+    }
+
     // The programming fails: its error, and the rest of OK still runs. A speed drive whose
     // motor is off ("SS" bit 6 clear) is set to run again.
     void failedProgrammingStillBringsTheProgramUpToDate()
