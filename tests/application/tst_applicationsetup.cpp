@@ -175,6 +175,22 @@ private slots:
         }
     }
 
+    // A type-12 drive with "VE" bit 18 has the second-sensor feedback switch: the refresh reads
+    // "IF" and the Scaling page's Ok writes its bit 0.
+    void typeTwelveFeedbackSwitchByVersionBit()
+    {
+        useDrive(QStringLiteral("WY1-a"), Words{{"VE", 0x4156C}, {"IF", 0x2001}});
+        sim()->clearReceived();
+        ApplicationSetup &w = openApplication();
+        QVERIFY(!w.EnableSecondSensorChk->isHidden());
+        QVERIFY(w.EnableSecondSensorChk->isChecked());
+        w.Cmd_Modify[2]->click();
+        w.EnableSecondSensorChk->click();
+        w.Cmd_DAS_Ok->click();
+        QCOMPARE(beforeRefresh(wire(), QStringLiteral("SP")), QStringList({"SP1388", "BM0", "IF", "IF2000"}));
+        verifyBackOnTheOverview(w);
+    }
+
     // The family-0 application drive of version &H20583 has no CAN bus state.
     void canStateRowByVersion_data()
     {
