@@ -127,13 +127,9 @@ void MainFrame::Form_Load()
     // The resume button only appears when a fault stops a sequence.
     MainFrmResumeBtn->setVisible(false);
 
-    // No drive: the window is reset to its empty state. Its fault frame then invites a click
-    // on "?", so the troubleshooting texts are loaded too (each section has its paragraph on a
-    // missing link); a connection loads the window again, with the drive's section.
+    // No drive: the window is reset to its empty state.
     if (!s.DriveConnected) {
         MainFrmRAZ();
-        if (!s.OfflineMode)
-            LoadTroubleshootingTexts();
     } else {
         // The family and, on the newer generation, the feedback option word.
         ReadDriveValue(QStringLiteral("FA"), s.ParamFA, 0xFFFF);

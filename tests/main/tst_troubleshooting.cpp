@@ -119,28 +119,12 @@ private slots:
         s.DriveConnected = true;
         m.ErreurMsgText->setPlainText(QStringLiteral("No Serial Communication Found"));
         m.TBSOpenCmd->setVisible(true);
-        m.TroubleshootingFrm->TBS_rtb->setWholeText(QStringLiteral("kept"));
         m.Form_Load();
         P55::instance().Timer1->stop();
         QVERIFY(!shown(m.TBSOpenCmd));
         QCOMPARE(m.ErreurMsgText->toPlainText(), QString());
         QCOMPARE(m.ErrMsgFrame->title(), QStringLiteral("Error message(s)"));
-        QCOMPARE(m.TroubleshootingFrm->TBS_rtb->text(), QStringLiteral("kept"));   // not loaded offline
-    }
-
-    // Started without a drive, the window invites a click on "?": the texts are there (every
-    // section has its paragraph on a missing link), and a connection later loads the drive's.
-    void noDriveAtStartUpShowsTheTextsBehindTheQuestionMark()
-    {
-        QVERIFY(writeFile(dataDir() + QStringLiteral("TBS.dat"), sectionsFile()));
-        useDrive(nullptr);
-        start();
-        takeNoDriveBox();
-        MainFrame &m = status();
-        QVERIFY(shown(m.TBSOpenCmd));
-        m.TBSOpenCmd->click();
-        QVERIFY(shown(m.TroubleshootingFrm));
-        QCOMPARE(m.TroubleshootingFrm->TBS_rtb->text(), QStringLiteral("JN1 text\r\n"));
+        QCOMPARE(m.TroubleshootingFrm->TBS_rtb->text(), QString());   // not loaded offline
     }
 
     void installedFileHasEverySection_data()
