@@ -290,14 +290,14 @@ void ConnectDrive(bool searchFlag)
         // A file too short or unreadable reads as zeros: port 0, which is ignored.
         RecordFile::readRecord(config, 1, kCommSettingsRecordSize, &record);
         RecordReader r(record);
-        s.CommSettingsPort = r.getI16();
-        s.CommSettingsBaudIndex = r.getI32();
-        s.LastPort = s.CommSettingsPort;
+        s.CommSettingsRecord.Port = r.getI16();
+        s.CommSettingsRecord.BaudIndex = r.getI32();
+        s.LastPort = s.CommSettingsRecord.Port;
         const int n = s.LastPort;
-        if (presentPort(n) && validBaudIndex(s.CommSettingsBaudIndex)) {
+        if (presentPort(n) && validBaudIndex(s.CommSettingsRecord.BaudIndex)) {
             linkUi().processEvents();
             announceAttempt(n);
-            s.BaudIndex = s.CommSettingsBaudIndex;
+            s.BaudIndex = s.CommSettingsRecord.BaudIndex;
             if (!openPortAt(n, s.BaudIndex)) {
                 fail();
                 return;

@@ -43,8 +43,11 @@ struct DriveState {
     std::array<bool, 8> PortPresent{};
     bool DcSwitchedOff = false;
     bool DriveOnline = false;
-    qint16 CommSettingsPort = 0;      // the record of "Config.dat"
-    qint32 CommSettingsBaudIndex = 0;
+    struct CommSettings {
+        qint16 Port = 0;
+        qint32 BaudIndex = 0;
+    };
+    CommSettings CommSettingsRecord;  // the record of "Config.dat": the last good port and rate
     QString DataFolder;
 
     // ---- run flags shared by the windows ----------------------------------------

@@ -103,7 +103,7 @@ void Frm_Principale::LoadSignalFile(const QString &path)
     st.Echantillons = d.samples;
     st.NbEchantillons = d.counts;
     st.BaseDeTempsAcquisition = d.timebase;
-    Lbl_msDiv->setText(QStringLiteral("ms/DIV"));
+    Lbl_UniteBaseTemps->setText(QStringLiteral("ms/DIV"));
     Txt_BaseDeTemps->setText(QString::number(d.timebase));
     Frm_Channel &channels = Frm_Channel::instance();
     for (int n = 0; n < kScopeChannels; ++n) {

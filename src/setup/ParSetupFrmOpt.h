@@ -182,7 +182,7 @@ public:
     void MParamEnable(bool &yesNo);
     void LockMotorListFields(bool &lock);
     // Lays the feedback-sensor fields out for a sensor code (used without a drive link).
-    void FeedBackSensorInit(qint16 &sensorCode);
+    void FeedBackSensorInit(qint16 &FBSType);
     // The "Sensor Type" list of the user-motor editor: lays the fields out for the kind picked.
     void SMMTypeImgC_Click();
     // "New Motor": starts the entry of a new motor (leaves through LeaveWizardMode).

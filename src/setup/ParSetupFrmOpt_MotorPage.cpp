@@ -220,11 +220,11 @@ void ParSetupFrmOpt::layoutFeedbackSensor(qint16 sensorCode, bool lowResolutionC
     }
 }
 
-void ParSetupFrmOpt::FeedBackSensorInit(qint16 &sensorCode)
+void ParSetupFrmOpt::FeedBackSensorInit(qint16 &FBSType)
 {
     Handler guard(this);
     const DriveState &s = drive();
-    layoutFeedbackSensor(sensorCode, true);
+    layoutFeedbackSensor(FBSType, true);
     SMFBInfoLab->setText(MPFBInfoLab->text());
     MPFBResolTxt->setText(QString::number(s.ParamRX));
     SMFBResolTxt->setText(MPFBResolTxt->text());

@@ -271,8 +271,8 @@ private slots:
         QCOMPARE(port->opens, QStringList({"3@4800,N,8,1"}));
         QCOMPARE(drive().LastPort, qint16(3));
         QCOMPARE(drive().BaudIndex, 2);
-        QCOMPARE(drive().CommSettingsPort, qint16(3));
-        QCOMPARE(drive().CommSettingsBaudIndex, 2);
+        QCOMPARE(drive().CommSettingsRecord.Port, qint16(3));
+        QCOMPARE(drive().CommSettingsRecord.BaudIndex, 2);
         QCOMPARE(hexOf(readConfig()), hexOf(record));
         QVERIFY(ui->terminal.contains(QStringLiteral("Communication Ok.\nSpeed 4800.\n")));
         QCOMPARE(d->commands().mid(0, 6), QStringList({"AD0", "AD", "DC", "DC0", "VE", "SS"}));

@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(st.Echantillons[1], (std::array<double, kScopeSamples>{}));
         QCOMPARE(st.BaseDeTempsAcquisition, 1000.0);
         QCOMPARE(w.Txt_BaseDeTemps->text(), QStringLiteral("1000"));
-        QCOMPARE(w.Lbl_msDiv->text(), QStringLiteral("ms/DIV"));
+        QCOMPARE(w.Lbl_UniteBaseTemps->text(), QStringLiteral("ms/DIV"));
         QCOMPARE(st.DebutAffichage, qint16(0));
         QCOMPARE(st.NiveauZoom, qint16(0));
         QCOMPARE(st.FacteurZoom, 1.0);

@@ -17,7 +17,7 @@ QByteArray bytesOf(const char *spaced) { return QByteArray::fromHex(QByteArray(s
 
 // A cell as the tables write it: "t:" text, "n:" number, "s:" single-precision number, "e"
 // an empty cell.
-QString spec(const SequenceCell &c)
+QString describe(const SequenceCell &c)
 {
     switch (c.kind()) {
     case SequenceCell::Kind::Empty:
@@ -48,7 +48,7 @@ QStringList specs(const SequenceDisplay &d, int n)
 {
     QStringList out;
     for (int c = 1; c <= kSequenceColumns; ++c)
-        out << spec(d.cell(c, n));
+        out << describe(d.cell(c, n));
     return out;
 }
 
