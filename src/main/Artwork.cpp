@@ -152,4 +152,22 @@ QPixmap programIcon(int side)
     return pm;
 }
 
+QPixmap terminalIcon(int side)
+{
+    QPixmap pm = blank(QSize(side, side));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal u = side / 16.0;
+    // The screen in its frame.
+    p.setPen(QPen(QColor(90, 90, 90), u));
+    p.setBrush(QColor(20, 20, 20));
+    p.drawRoundedRect(QRectF(u, 2 * u, 14 * u, 11 * u), u, u);
+    // The prompt ">" and the cursor "_".
+    p.setPen(QPen(QColor(0, 220, 0), 1.5 * u, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(3.5 * u, 5 * u), QPointF(6 * u, 7.5 * u), QPointF(3.5 * u, 10 * u)}));
+    p.drawLine(QPointF(7.5 * u, 10 * u), QPointF(11 * u, 10 * u));
+    return pm;
+}
+
 } // namespace quorra::artwork

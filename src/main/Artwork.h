@@ -1,6 +1,6 @@
 #pragma once
 // The program's pictures, drawn in code: the program logo, the maker's logo, a servo drive
-// and the program icon.
+// the program icon and the terminal's picture.
 #include <QPixmap>
 #include <QSize>
 
@@ -14,5 +14,7 @@ QPixmap makerLogo(const QSize &size);
 QPixmap drivePicture(const QSize &size);
 // The program icon (square).
 QPixmap programIcon(int side);
+// A terminal (square): a dark screen with a prompt and a cursor, for the ASCII terminal.
+QPixmap terminalIcon(int side);
 
 } // namespace quorra::artwork

@@ -237,11 +237,20 @@ void P55::setUpToolbar()
     // ImageList2: the toolbar's pictures.
     const QStyle::StandardPixmap pictures[7] = {
         QStyle::SP_DriveNetIcon,           QStyle::SP_MediaPlay,          QStyle::SP_FileDialogDetailedView,
-        QStyle::SP_ComputerIcon,           QStyle::SP_FileDialogListView, QStyle::SP_TitleBarMenuButton,
+        QStyle::SP_ComputerIcon,           QStyle::SP_FileDialogListView, QStyle::SP_CustomBase /* drawn */,
         QStyle::SP_FileDialogContentsView,
     };
     for (int i = 0; i < 7; ++i) {
-        buttons_[i]->setIcon(style()->standardIcon(pictures[i]));
+        // The style has no terminal picture (its title-bar menu picture is the toolkit's
+        // logo): the terminal's button gets one drawn.
+        if (i == 5) {
+            QIcon terminal;
+            for (int side : {16, 24, 32})
+                terminal.addPixmap(artwork::terminalIcon(side));
+            buttons_[i]->setIcon(terminal);
+        } else {
+            buttons_[i]->setIcon(style()->standardIcon(pictures[i]));
+        }
         const int index = i + 1;
         connect(buttons_[i], &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
     }

@@ -21,6 +21,7 @@
 #include "main/frmImport.h"
 #include "platform/Clock.h"
 #include "support/MsgBoxRecorder.h"
+#include "sim/DriveProfile.h"
 #include "sim/DriveSimulator.h"
 #include "sim/SimPort.h"
 #include "support/MainWindowFixture.h"
@@ -37,6 +38,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -208,6 +210,49 @@ private slots:
         QVERIFY(options);
         QVERIFY(!options->isVisible());   // filled, not shown
         QCOMPARE(options->SoftVersionTLab->text(), QStringLiteral("2.41"));
+    }
+
+    // The serial number, customization code and analog-input rows show only when the drive
+    // reports them; an older drive reports none and gets no empty rows.
+    void hardwareOptionWindowShowsOnlyTheRowsTheDriveReports_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<bool>("serial");
+        QTest::newRow("family 1, no identity words") << "JN1-a" << false;
+        QTest::newRow("newer family 2 with a serial number") << "WY1-pm" << true;
+    }
+    void hardwareOptionWindowShowsOnlyTheRowsTheDriveReports()
+    {
+        QFETCH(QString, profile);
+        QFETCH(bool, serial);
+        sim->setProfile(*sim::DriveProfile::named(profile));
+        P55 &w = startConnected(Poll::Held);
+        w.mnuHardware->trigger();
+        HardOptionFrm &options = HardOptionFrm::instance();
+        QVERIFY(options.isVisible());
+        QCOMPARE(options.SoftVersionLab->isVisible(), true);
+        QCOMPARE(options.DriveSNLab->isVisible(), serial);
+        QCOMPARE(options.DriveSNTLab->isVisible(), serial);
+        if (serial)
+            QCOMPARE(options.DriveSNTLab->text(), QString::number(drive().ParamSN));
+        QCOMPARE(options.DrivePersoLab->isVisible(), !options.DrivePersoTLab->text().isEmpty());
+        QCOMPARE(options.AnalogInputLab->isVisible(), !options.AnalogInputTLab->text().isEmpty());
+    }
+
+    // Each toolbar button carries a picture of its own, and none is the toolkit's logo (the
+    // ASCII terminal's button once showed it).
+    void toolbarButtonsShowPicturesOfTheirOwn()
+    {
+        P55 &w = start();
+        const QImage logo = w.style()->standardIcon(QStyle::SP_TitleBarMenuButton).pixmap(16).toImage();
+        QList<QImage> pictures;
+        for (int i = 1; i <= 7; ++i) {
+            const QImage picture = w.Toolbar1Button(i)->icon().pixmap(16).toImage();
+            QVERIFY2(!picture.isNull(), qPrintable(QString::number(i)));
+            QVERIFY2(picture != logo, qPrintable(QStringLiteral("button %1 shows the toolkit's logo").arg(i)));
+            QVERIFY2(!pictures.contains(picture), qPrintable(QStringLiteral("button %1 repeats a picture").arg(i)));
+            pictures << picture;
+        }
     }
 
     void startUpWithoutADriveShowsItInTheStatusWindow()
