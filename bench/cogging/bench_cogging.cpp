@@ -33,6 +33,7 @@ namespace {
 constexpr double kBaud = 19200.0;
 constexpr double kBitsPerChar = 10.0;
 constexpr double kEntryWaits = 2048 * 0.05;
+constexpr double kAutoTuneWait = 0.08;
 
 // The status window's drive name as the setup window sets it.
 struct BenchSetupUi : SetupUi {
@@ -65,7 +66,7 @@ struct Measure {
         if (deducted > 0)
             out << QStringLiteral("  %1 without the %2 s of waits: %3 s wall / %4 s line = %5\n")
                        .arg(QString(), -14)
-                       .arg(deducted, 0, 'f', 1)
+                       .arg(deducted, 0, 'f', deducted < 1.0 ? 2 : 1)
                        .arg(wall - deducted, 0, 'f', 3)
                        .arg(line, 0, 'f', 3)
                        .arg((wall - deducted) / line, 0, 'f', 3);
@@ -154,7 +155,8 @@ int main(int argc, char **argv)
         w.AtuneBWHighBtn->setChecked(true);
         Measure m(port);
         const bool ok = w.RunAutoTuning();
-        m.report(out, QStringLiteral("(c) Auto-tune"));
+        // The auto-tuning's caller asks 80 ms of quiet line after "AT" before the "PS" polls.
+        m.report(out, QStringLiteral("(c) Auto-tune"), kAutoTuneWait);
         if (!ok)
             ++failures;
     }

@@ -188,8 +188,16 @@ int main(int argc, char **argv)
         // The same start-up with the replies at once: what the program does besides the line
         // (windows built, files read and written, the start-up's own wait).
         const Run unpaced = startOnce(profile, folder.path(), index++, false);
-        if (unpaced.ok)
+        if (unpaced.ok) {
             out << QStringLiteral("    without the line's pacing: %1 ms of the program's own\n").arg(unpaced.wallMs, 0, 'f', 1);
+            // What the line adds over it (the unpaced run's own transactions, a few ms, are
+            // deducted with it).
+            out << QStringLiteral("    the line's share: (%1 - %2) ms / %3 ms = %4\n")
+                       .arg(measured, 0, 'f', 1)
+                       .arg(unpaced.wallMs, 0, 'f', 1)
+                       .arg(line, 0, 'f', 1)
+                       .arg((measured - unpaced.wallMs) / line, 0, 'f', 3);
+        }
         if (!boxTexts.isEmpty())
             out << "    boxes shown: " << boxTexts.join(QStringLiteral(" | ")) << "\n";
         out.flush();

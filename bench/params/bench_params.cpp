@@ -60,6 +60,7 @@ struct Traffic {
     int bareReads = 0;         // commands without an argument (reads, procedure starts)
     int stoppedChecks = 0;     // bare "MS" and "SS" (each stopped-drive send checks them first)
     int procedurePolls = 0;    // bare "PS"
+    int procedureStarts = 0;   // "FE" and "WF": each is followed by the 10 ms wait its caller asks
     QStringList rejected;      // commands answered with "?"
 };
 
@@ -97,6 +98,8 @@ public:
                 ++traffic.stoppedChecks;
             else if (m == QLatin1String("PS"))
                 ++traffic.procedurePolls;
+            else if (m == QLatin1String("FE") || m == QLatin1String("WF"))
+                ++traffic.procedureStarts;
         }
     }
 
@@ -273,6 +276,16 @@ int runProfile(QTextStream &out, const QString &profile, const QString &folder)
         const double wall = double(t.nsecsElapsed()) / 1e9;
         log.since(&logBytes, &logCommands);
         report(out, QStringLiteral("Load and send"), wall, cpuSeconds() - cpu0, port.traffic, logBytes, logCommands);
+        // The line stands idle, by the callers' wish, for 10 ms after each procedure start.
+        if (const int starts = port.traffic.procedureStarts; starts > 0) {
+            const double asked = 0.010 * starts;
+            const double line = double(port.traffic.bytesOut + port.traffic.bytesIn) * kBitsPerChar / kBaud;
+            out << QStringLiteral("  %1  without the %2 asked waits of 10 ms before the \"PS\" polls: %3 s wall = %4\n")
+                       .arg(QString(), -18)
+                       .arg(starts)
+                       .arg(wall - asked, 0, 'f', 3)
+                       .arg((wall - asked) / line, 0, 'f', 3);
+        }
         if (running || loadResult != 0 || sendResult != 0) {
             out << QStringLiteral("  load failed: %1\n")
                        .arg(running ? QStringLiteral("drive running")

@@ -12,12 +12,18 @@ public:
     virtual qint64 nowMs() const = 0;
     // Sleeps (a real clock) or advances time (a fake clock) by ms.
     virtual void sleepMs(qint64 ms) = 0;
+    // The same clock in microseconds, for waits that must not run a millisecond long or
+    // short; a clock that only knows milliseconds answers in whole ones.
+    virtual qint64 nowUs() const { return nowMs() * 1000; }
+    virtual void sleepUs(qint64 us) { sleepMs((us + 999) / 1000); }
 };
 
 class SteadyClock : public Clock {
 public:
     qint64 nowMs() const override;
     void sleepMs(qint64 ms) override;
+    qint64 nowUs() const override;
+    void sleepUs(qint64 us) override;
 };
 
 class FakeClock : public Clock {

@@ -5,6 +5,7 @@
 int runNumbersTests(int argc, char **argv);
 int runRecordFileTests(int argc, char **argv);
 int runAtomicFileTests(int argc, char **argv);
+int runClockTests(int argc, char **argv);
 
 int main(int argc, char **argv)
 {
@@ -14,5 +15,6 @@ int main(int argc, char **argv)
     status |= runNumbersTests(argc, argv);
     status |= runRecordFileTests(argc, argv);
     status |= runAtomicFileTests(argc, argv);
+    status |= runClockTests(argc, argv);
     return status;
 }
