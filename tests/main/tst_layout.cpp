@@ -4,8 +4,8 @@
 // window is shown at its opening size and looked at page by page: nothing cut, squeezed or
 // overlapping (tests/support/LayoutCheck.h), and the window no smaller than it opens at.
 //
-// A window joins with one row of kForms: its name, how the user opens it, and the situations
-// it has.
+// A window joins with one row of kForms: its name, how the user opens it, the situations it
+// has, and, for a window whose open page locks the other tabs, how the user leaves a page.
 #include "application/PositionerApplication.h"
 #include "files/ParameterFile.h"
 #include "link/DriveConnection.h"
@@ -114,10 +114,14 @@ Opener sequenceShown(const QStringList &cells)
     };
 }
 
+// Leaves the page the window shows for the one it opened on, as the user does (its Cancel).
+using PageLeaver = std::function<void(QuorraForm *)>;
+
 struct FormRow {
     const char *name;
     unsigned situations;
     Opener open;
+    PageLeaver leavePage = {};
 };
 
 const QList<FormRow> &forms()
@@ -182,8 +186,10 @@ const QList<FormRow> &forms()
         {"Frm_Display", kAll, shown<Frm_Display>},
         {"Frm_Copy", kAll, shown<Frm_Copy>},
         {"Frm_Cursor", kAll, shown<Frm_Cursor>},
-        {"ApplicationSetup", kConnected, shown<ApplicationSetup>},
-        {"PositionerApplication", kPositioners, shown<PositionerApplication>},
+        {"ApplicationSetup", kConnected, shown<ApplicationSetup>,
+         [](QuorraForm *f) { static_cast<ApplicationSetup *>(f)->Cmd_DAS_Cancel->click(); }},
+        {"PositionerApplication", kPositioners, shown<PositionerApplication>,
+         [](QuorraForm *f) { static_cast<PositionerApplication *>(f)->Cmd_PAS_Cancel->click(); }},
         {"SeqSetupFrame", kAll, shown<SeqSetupFrame>},
         {"SeqSetupFrame with a home move", NoDrive,
          sequenceShown({"Home", "-2147483.648", "3000", "100", "200", "16000", "T10.T10.", "+YNNY", "127", "", "", "",
@@ -267,8 +273,10 @@ class TstLayout : public QObject, public quorra::test::MainWindowFixture {
     }
 
     // The faults of the form on each page the user can turn to (every enabled tab of its
-    // tab controls), and of a frame smaller than the window opens at.
-    static QStringList faultsOf(QuorraForm *form, const QWidget *whole, bool screenHasRoom = true)
+    // tab controls; where an open page locks the others, the last page is left first, as the
+    // user leaves it), and of a frame smaller than the window opens at.
+    QStringList faultsOf(QuorraForm *form, const QWidget *whole, bool screenHasRoom = true,
+                         const PageLeaver &leavePage = {})
     {
         QStringList faults;
         QWidget *frame = frameOf(form);
@@ -304,13 +312,36 @@ class TstLayout : public QObject, public quorra::test::MainWindowFixture {
         }
         for (QTabWidget *t : tabs) {
             const int shownBefore = t->currentIndex();
+            QStringList open, visited;
             for (int i = 0; i < t->count(); ++i) {
-                if (!t->isTabEnabled(i) || !t->isTabVisible(i))
+                if (t->isTabVisible(i) && t->isTabEnabled(i))
+                    open << t->tabText(i);
+            }
+            for (int i = 0; i < t->count(); ++i) {
+                if (!t->isTabVisible(i))
+                    continue;
+                if (!t->isTabEnabled(i) && leavePage) {
+                    leavePage(form);
+                    settle();
+                    if (!boxes->boxes.isEmpty())
+                        faults << QStringLiteral("leaving [%1] asks: %2")
+                                      .arg(t->tabText(t->currentIndex()), boxes->texts().join(u'|'));
+                }
+                if (!t->isTabEnabled(i))
                     continue;
                 t->setCurrentIndex(i);
                 settle();
+                visited << t->tabText(i);
                 for (const QString &f : quorra::test::layoutFaults(whole))
                     faults << QStringLiteral("[%1] %2").arg(t->tabText(i), f);
+            }
+            // Every page the user could open at the start has been looked at.
+            if (leavePage && visited != open)
+                faults << QStringLiteral("%1: pages %2 reached of %3")
+                              .arg(t->objectName(), visited.join(u','), open.join(u','));
+            if (leavePage && !t->isTabEnabled(shownBefore)) {
+                leavePage(form);
+                settle();
             }
             t->setCurrentIndex(shownBefore);
         }
@@ -355,7 +386,8 @@ private slots:
 
         // The main window's row looks at the whole frame; the others at their own window.
         const bool whole = QLatin1String(row.name) == QLatin1String("P55");
-        const QStringList faults = faultsOf(opened, whole ? static_cast<QWidget *>(&w) : opened);
+        const QStringList faults =
+            faultsOf(opened, whole ? static_cast<QWidget *>(&w) : opened, true, row.leavePage);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
