@@ -139,7 +139,9 @@ const QList<FormRow> &forms()
          [](P55 &w) -> QuorraForm * {
              w.Toolbar1_ButtonClick(3);
              return &ParSetupFrmOpt::instance();
-         }},
+         },
+         // Cancel on a page refreshes it from the drive and returns to "General Info.".
+         [](QuorraForm *f) { static_cast<ParSetupFrmOpt *>(f)->ParSetCancelCmd->click(); }},
         {"UMListShow", kAll,
          [](P55 &) -> QuorraForm * {
              using quorra::test::userMotor;
@@ -320,7 +322,8 @@ class TstLayout : public QObject, public quorra::test::MainWindowFixture {
             for (int i = 0; i < t->count(); ++i) {
                 if (!t->isTabVisible(i))
                     continue;
-                if (!t->isTabEnabled(i) && leavePage) {
+                // Only a page the user could open at the start is worth leaving the last one for.
+                if (!t->isTabEnabled(i) && leavePage && open.contains(t->tabText(i))) {
                     leavePage(form);
                     settle();
                     if (!boxes->boxes.isEmpty())
