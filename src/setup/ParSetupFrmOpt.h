@@ -318,6 +318,9 @@ private:
     void openCalculationView(quint8 item, QWidget *frame, const QString &text, QWidget *focus);
     void runAutophasing();
     bool autophasingGainsAndFeedbackSent();
+    // After an auto-phasing the drive reported done: the motor page read again with the
+    // phasing's results; true when the drive found a usable pole-pair count.
+    bool takeAutophasingResults();
     void advancedAddNewMotor();
     // The record's sensor part and current-loop factors (_NewMotor).
     void buildSensorPart(UserMotorRecord &record);

@@ -26,6 +26,8 @@ const QString kBack = QStringLiteral("Back to advanced functions");
 const QString kQuit = QStringLiteral("Quit");
 const QString kAutophasingTitle = QStringLiteral("Velastro  -  Auto-phasing Procedure");
 const QString kAutophasingError = QStringLiteral("Auto-phasing procedure error.");
+// The most pole pairs an auto-phasing can find; more (or none) means it did not phase.
+constexpr qint32 kMaxAutophasingPolePairs = 64;
 
 void critical(const QString &text, const QString &title = QString())
 {
@@ -311,19 +313,8 @@ void ParSetupFrmOpt::runAutophasing()
             == MsgOk) {
             SMAPhaseProcMsg->setVisible(true);
             if (RunDriveProcedure(QStringLiteral("AP"), kAutophasingError, true, 20, 15, true)) {
-                s.ParametersModified = true;
-                peerWindows().setEepromChecked(false);
                 s.ParamID &= qint32(0xFFFFC000u);
-                bool erase = true;
-                MotorReset(erase);
-                qint32 motorPage = 1;
-                RefreshParamInfo(motorPage);
-                SendDriveCommandHex(QStringLiteral("ID"), s.ParamID);
-                ReadDriveValue(QStringLiteral("NP"), s.ParamNP, 0xFFFF);
-                ReadDriveValue(QStringLiteral("PM"), s.ParamPM, 0xFFFF);
-                ReadDriveValue(QStringLiteral("CL"), s.ParamCL, 0xFFFF);
-                ReadDriveValue(QStringLiteral("AF"), s.ParamAF, 0xFFFF);
-                if (s.ParamNP < 1 || s.ParamNP > 64)
+                if (!takeAutophasingResults())
                     critical(kAutophasingError, kAutophasingTitle);
             }
             SMAPhaseProcMsg->setVisible(false);
@@ -333,6 +324,23 @@ void ParSetupFrmOpt::runAutophasing()
     setListText(SMAdvFctImgC, kAdvancedFunctions);
     SMAdvFctImgC->update();
     StartWzrdcmd->setFocus();
+}
+
+bool ParSetupFrmOpt::takeAutophasingResults()
+{
+    DriveState &s = drive();
+    s.ParametersModified = true;
+    peerWindows().setEepromChecked(false);
+    bool erase = true;
+    MotorReset(erase);
+    qint32 motorPage = 1;
+    RefreshParamInfo(motorPage);
+    SendDriveCommandHex(QStringLiteral("ID"), s.ParamID);
+    ReadDriveValue(QStringLiteral("NP"), s.ParamNP, 0xFFFF);
+    ReadDriveValue(QStringLiteral("PM"), s.ParamPM, 0xFFFF);
+    ReadDriveValue(QStringLiteral("CL"), s.ParamCL, 0xFFFF);
+    ReadDriveValue(QStringLiteral("AF"), s.ParamAF, 0xFFFF);
+    return s.ParamNP >= 1 && s.ParamNP <= kMaxAutophasingPolePairs;
 }
 
 } // namespace quorra

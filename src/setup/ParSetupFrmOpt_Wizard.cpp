@@ -40,8 +40,6 @@ enum MotorStep : qint16 {
 
 constexpr qint32 kHighestResolution = 1000000;
 constexpr qint32 kHighestZeroMarkPitch = 15;
-// Pole pairs an auto-phasing may read back and still count as done.
-constexpr qint32 kMaxAutophasingPolePairs = 64;
 
 void critical(const QString &text, const QString &title = QString())
 {
@@ -401,7 +399,7 @@ void ParSetupFrmOpt::wizardAutophasing()
 
 bool ParSetupFrmOpt::autophasingDoneInWizard()
 {
-    DriveState &s = drive();
+    const DriveState &s = drive();
     if (s.DriveFaulty) {
         critical(QStringLiteral("Auto-phasing procedure cannot be performed because the drive is faulty."));
         return false;
@@ -419,19 +417,8 @@ bool ParSetupFrmOpt::autophasingDoneInWizard()
     SMAPhaseProcMsg->setVisible(false);
     if (!done)
         return false;
-    s.ParametersModified = true;
-    peerWindows().setEepromChecked(false);
-    bool erase = true;
-    MotorReset(erase);
-    qint32 motorPage = 1;
-    RefreshParamInfo(motorPage);
-    SendDriveCommandHex(QStringLiteral("ID"), s.ParamID);
-    ReadDriveValue(QStringLiteral("NP"), s.ParamNP, 0xFFFF);
-    ReadDriveValue(QStringLiteral("PM"), s.ParamPM, 0xFFFF);
-    ReadDriveValue(QStringLiteral("CL"), s.ParamCL, 0xFFFF);
-    ReadDriveValue(QStringLiteral("AF"), s.ParamAF, 0xFFFF);
     // A drive that reports success but found no usable pole-pair count has not phased.
-    if (s.ParamNP >= 1 && s.ParamNP <= kMaxAutophasingPolePairs) {
+    if (takeAutophasingResults()) {
         MParamFrm->setEnabled(false);
         return true;
     }
