@@ -246,6 +246,9 @@ public:
     // The captions of the current limits on the Current Limit page and in the summary: in
     // amperes when the drive's rating is known, else in percent of Imax.
     void showCurrentLimitUnit(bool amperes);
+    // The current limit page's captions in percent of IMax; twoMaxima: one maximum for each
+    // direction of rotation.
+    void showPercentLimitCaptions(bool twoMaxima);
 
     // ---- servo loop page (_ServoLoop, _AutoTuning, _Cogging) ----
     // Checks the auto-tuning view's options, writes them and runs the drive's auto-tuning;

@@ -205,15 +205,8 @@ void ParSetupFrmOpt::ShowCurrentLimitLabels()
     peerWindows().setDriveId(st.DriveModelName);
     SMCLARatingTLab->setText(QStringLiteral("Unknown Rating"));
 
-    if (twoMaxima) {
-        CLimMaxCLab->setText(QStringLiteral("Maximum current (% IMax) Rotation in positive direction"));
-        CLimMaxC2Lab->setText(QStringLiteral("Maximum current (% IMax) Rotation in negative direction"));
-    } else {
-        CLimMaxCLab->setText(QStringLiteral("Maximum current (% IMax)"));
-    }
-    CLimRatdCLab->setText(QStringLiteral("Rated current (% IMax)"));
-    GICLMaxCLab->setText(QStringLiteral("Maximum current (%IMax) :"));
-    GICLRatdLab->setText(QStringLiteral("Rated current (%IMax) :"));
+    showCurrentLimitUnit(false);
+    showPercentLimitCaptions(twoMaxima);
 
     ReadDriveValue(QStringLiteral("IM"), s.ParamIM);
     if (twoMaxima) {

@@ -50,6 +50,17 @@ void ParSetupFrmOpt::showCurrentLimitUnit(bool amperes)
     }
 }
 
+void ParSetupFrmOpt::showPercentLimitCaptions(bool twoMaxima)
+{
+    if (twoMaxima) {
+        CLimMaxCLab->setText(QStringLiteral("Maximum current (% IMax) Rotation in positive direction"));
+        CLimMaxC2Lab->setText(QStringLiteral("Maximum current (% IMax) Rotation in negative direction"));
+    } else {
+        CLimMaxCLab->setText(QStringLiteral("Maximum current (% IMax)"));
+    }
+    CLimRatdCLab->setText(QStringLiteral("Rated current (% IMax)"));
+}
+
 void ParSetupFrmOpt::CLimURatdCmb_Click()
 {
     Handler guard(this);

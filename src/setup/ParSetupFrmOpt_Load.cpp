@@ -262,15 +262,8 @@ void ParSetupFrmOpt::layoutFamily2Rating()
     CLimIMaxCmb->addItem(rating.currentEntry);
     SMCLARatingTLab->setText(rating.ratingLabel);
     peerWindows().setDriveId(family2DriveNameOf(s));
-    if (!rating.known) {
-        if (twoMaxima) {
-            CLimMaxCLab->setText(QStringLiteral("Maximum current (% IMax) Rotation in positive direction"));
-            CLimMaxC2Lab->setText(QStringLiteral("Maximum current (% IMax) Rotation in negative direction"));
-        } else {
-            CLimMaxCLab->setText(QStringLiteral("Maximum current (% IMax)"));
-        }
-        CLimRatdCLab->setText(QStringLiteral("Rated current (% IMax)"));
-    }
+    if (!rating.known)
+        showPercentLimitCaptions(twoMaxima);
     if (!s.DriveModelText.isEmpty() && !s.OfflineMode)
         peerWindows().showCustomModelName(s.DriveModelText);
 
