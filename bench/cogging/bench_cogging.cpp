@@ -30,8 +30,6 @@ using namespace quorra;
 
 namespace {
 
-constexpr double kBaud = 19200.0;
-constexpr double kBitsPerChar = 10.0;
 constexpr double kEntryWaits = 2048 * 0.05;
 constexpr double kAutoTuneWait = 0.08;
 
@@ -55,7 +53,7 @@ struct Measure {
     {
         const double wall = double(timer.nsecsElapsed()) / 1e9;
         const qint64 chars = (port.written - written0) + (port.read - read0);
-        const double line = double(chars) * kBitsPerChar / kBaud;
+        const double line = lineSeconds(chars);
         out << QStringLiteral("  %1 %2 s wall / %3 s line = %4, %5 transactions, %6 characters\n")
                    .arg(what, -14)
                    .arg(wall, 0, 'f', 3)

@@ -26,6 +26,12 @@ struct DriveSim {
 // False when the port does not open.
 bool connectDrivePort(CommPort &port, const QString &device);
 
+// The line the benchmarks compare with: 19200 baud, 10 bits a character (start, 8 data, stop).
+inline constexpr double kBaud = 19200.0;
+inline constexpr double kBitsPerChar = 10.0;
+// The time the line takes to carry this many characters, in seconds.
+inline double lineSeconds(qint64 chars) { return double(chars) * kBitsPerChar / kBaud; }
+
 // User and system CPU time of this program so far, in seconds.
 double cpuSeconds();
 

@@ -48,9 +48,6 @@ using namespace quorra;
 
 namespace {
 
-constexpr double kBaud = 19200.0;
-constexpr double kBitsPerChar = 10.0;
-
 // What went over the line during one measured operation.
 struct Traffic {
     qint64 bytesOut = 0;
@@ -150,7 +147,7 @@ QMap<QString, QList<double>> cpuByOperation;
 void report(QTextStream &out, const QString &what, double wall, double cpu, const Traffic &t, qint64 logBytes,
             int logCommands)
 {
-    const double line = double(t.bytesOut + t.bytesIn) * kBitsPerChar / kBaud;
+    const double line = lineSeconds(t.bytesOut + t.bytesIn);
     if (line > 0 && wall > 0) {
         ratiosByOperation[what] << wall / line;
         cpuByOperation[what] << 100.0 * cpu / wall;
@@ -279,7 +276,7 @@ int runProfile(QTextStream &out, const QString &profile, const QString &folder)
         // The line stands idle, by the callers' wish, for 10 ms after each procedure start.
         if (const int starts = port.traffic.procedureStarts; starts > 0) {
             const double asked = 0.010 * starts;
-            const double line = double(port.traffic.bytesOut + port.traffic.bytesIn) * kBitsPerChar / kBaud;
+            const double line = lineSeconds(port.traffic.bytesOut + port.traffic.bytesIn);
             out << QStringLiteral("  %1  without the %2 asked waits of 10 ms before the \"PS\" polls: %3 s wall = %4\n")
                        .arg(QString(), -18)
                        .arg(starts)

@@ -37,13 +37,6 @@
 
 using namespace quorra;
 
-namespace {
-
-constexpr double kBaud = 19200.0;
-constexpr double kBitsPerChar = 10.0;
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -111,7 +104,7 @@ int main(int argc, char **argv)
         const double wallMs = double(t.nsecsElapsed()) / 1e6;
         const double cpuMs = (cpuSeconds() - cpu0) * 1000.0;
         const qint64 chars = (port.written - out0) + (port.read - in0);
-        const double lineMs = double(chars) * kBitsPerChar * 1000.0 / kBaud;
+        const double lineMs = lineSeconds(chars) * 1000.0;
         const ScopeState &st = scopeState();
         const bool full = st.NbEchantillons[0] == 1024 && st.NbEchantillons[1] == 1024 && st.NbEchantillons[2] == 1024;
         const double ratio = wallMs / lineMs;
