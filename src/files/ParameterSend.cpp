@@ -32,6 +32,16 @@ struct LinkLost {};
 // The send began with a drive connected (not offline).
 bool sendingToDrive = false;
 
+// A feedback or encoder programming procedure of this send failed, or could not start. The
+// send goes on (the motor lookup and the other procedure still run), but it has not worked.
+bool procedureFailed = false;
+
+void runProgramming(const char *command, const QString &errorText)
+{
+    if (!RunDriveProcedure(QLatin1String(command), errorText, false, 10, 20, false))
+        procedureFailed = true;
+}
+
 void stopIfLinkLost()
 {
     if (sendingToDrive && !drive().DriveConnected)
@@ -224,7 +234,7 @@ void sendTail()
 void programFeedback()
 {
     DriveState &s = drive();
-    RunDriveProcedure(QStringLiteral("WF"), kFeedbackError, false, 10, 20, false);
+    runProgramming("WF", kFeedbackError);
     linkUi().setActiveWindowBusyPointer(true);
     BuildFaultTables();
     linkUi().SetMesErr(true);
@@ -368,6 +378,7 @@ public:
         drive().ParamFileStatus = 0;
         drive().RaiseErrorIfRunning = true;
         sendingToDrive = drive().DriveConnected && !drive().OfflineMode;
+        procedureFailed = false;
     }
     ~SendScope()
     {
@@ -383,6 +394,7 @@ quint8 SendParametersToDrive()
 {
     DriveState &s = drive();
     SendScope scope;
+    bool stopped = false;
     try {
         sendHead();
         if (s.DriveIsPositioner)
@@ -400,19 +412,25 @@ quint8 SendParametersToDrive()
         sendMotor();
         stopIfLinkLost();
         if (s.ParamFA == 0 || newerGeneration(s))
-            RunDriveProcedure(QStringLiteral("FE"), kEncoderError, false, 10, 20, false);
+            runProgramming("FE", kEncoderError);
         stopIfLinkLost();
     } catch (const LinkLost &) {
         // The command layer has said so and ended the connection; the drive holds part of
         // the file's parameters.
         s.ParamFileStatus = 5;
+        stopped = true;
     } catch (const DriveRunningError &) {
         // The stopped check has said so once; nothing more is sent.
         s.ParamFileStatus = 5;
+        stopped = true;
     } catch (...) {
         s.ParamFileStatus = 5;
         ShowErrorBox(kFileAccessFailed);
     }
+    // A drive whose feedback or encoder output was not programmed holds the file's values
+    // but does not work with them: the send has failed, after its procedure's own message.
+    if (procedureFailed && !stopped)
+        s.ParamFileStatus = kSendProcedureFailed;
     return s.ParamFileStatus;
 }
 
@@ -440,7 +458,7 @@ void SendApplicationGroup()
     SEND(IC); SEND(GC);
     if (DriveMustBeStopped(true))
         throw DriveRunningError();
-    RunDriveProcedure(QStringLiteral("FE"), kEncoderError, false, 10, 20, false);
+    runProgramming("FE", kEncoderError);
 }
 
 #undef SEND

@@ -17,8 +17,14 @@ namespace quorra {
 
 struct DriveState;
 
-// Sends the image; 0 when every step ran, 5 when the motor was found running or a motor
-// file could not be read. Keeps the status in ParamFileStatus.
+// The result of a send whose feedback ("WF") or encoder-output ("FE") programming failed,
+// after "Feedback programmation error." or "Encoder programmation error.": every value went
+// out, but the drive's sensor settings are not in force.
+inline constexpr quint8 kSendProcedureFailed = 6;
+
+// Sends the image; 0 when every step ran, 5 when the motor was found running, the link was
+// lost or a motor file could not be read, kSendProcedureFailed when a programming procedure
+// failed (the rest of the send still ran). Keeps the status in ParamFileStatus.
 quint8 SendParametersToDrive();
 
 // The positioner application group, from the image. DriveRunningError passes through (also

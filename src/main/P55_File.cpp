@@ -183,19 +183,21 @@ void P55::mnuFileLParam_Click()
         ReadDriveIdentity();
 
         bool loaded = false;
-        bool linkLostDuringSend = false;
+        bool sendLeftDriveUnsettled = false;
         for (;;) {
             setActiveWindowBusyPointer(true);
             const quint8 result = LoadParameterFile(path);
             setActiveWindowBusyPointer(false);
             if (result == 0) {
                 const bool online = s.DriveConnected && !s.OfflineMode;
-                if (SendParametersToDrive() == 0)
+                const quint8 sent = SendParametersToDrive();
+                if (sent == 0)
                     MsgBox(loadedMessage(), MsgButtons::Ok, MsgIcon::Information, kParametersLoadingTitle);
-                // A send cut by the lost link left the drive with part of the file: its
-                // parameters are neither the file's nor those it has stored.
-                linkLostDuringSend = online && !s.DriveConnected;
-                s.ParametersModified = linkLostDuringSend;
+                // A send cut by the lost link left the drive with part of the file, and one
+                // whose programming procedure failed left its sensor settings out of force:
+                // its parameters are neither the file's nor those it has stored.
+                sendLeftDriveUnsettled = (online && !s.DriveConnected) || sent == kSendProcedureFailed;
+                s.ParametersModified = sendLeftDriveUnsettled;
                 loaded = true;
                 break;
             }
@@ -215,7 +217,7 @@ void P55::mnuFileLParam_Click()
         if (s.DriveTypeIs3)
             ApplicationSetup::instance().RefreshParamsApplication();
         Timer1->start();
-        if (linkLostDuringSend)
+        if (sendLeftDriveUnsettled)
             s.ParametersModified = true;   // the refresh above clears it
         if (loaded)
             return;

@@ -306,6 +306,67 @@ private slots:
         QVERIFY(!drive().ParametersModified);
     }
 
+    // A programming procedure that fails or never ends: its own message, no loaded message,
+    // and the drive's parameters still count as changed. The rest of the send still went out.
+    void failedProgrammingProcedureFailsTheSend_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<qint64>("durationMs");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("started");
+        QTest::newRow("encoder output never ends") << "JN1-h" << "FE" << qint64(-1) << false
+                                                   << "Encoder programmation error." << QStringList{"FE"};
+        QTest::newRow("encoder output fails") << "WY1-pm" << "FE" << qint64(0) << true
+                                              << "Encoder programmation error." << QStringList{"WF", "FE"};
+        QTest::newRow("feedback programming fails") << "WY1-pm" << "WF" << qint64(0) << true
+                                                    << "Feedback programmation error." << QStringList{"WF", "FE"};
+        // The drive stays busy: the encoder output cannot start after it.
+        QTest::newRow("feedback programming never ends") << "WY1-pm" << "WF" << qint64(-1) << false
+                                                         << "Feedback programmation error." << QStringList{"WF"};
+    }
+
+    void failedProgrammingProcedureFailsTheSend()
+    {
+        QFETCH(QString, profile);
+        QFETCH(QString, procedure);
+        QFETCH(qint64, durationMs);
+        QFETCH(bool, failed);
+        QFETCH(QString, message);
+        QFETCH(QStringList, started);
+        P55 &w = startProgram(*DriveProfile::named(profile));
+        const QString file = saveThroughTheMenu(w, QStringLiteral("proc.par"));
+        sim->procedures().setAllDurationsMs(0);
+        sim->procedures().setBehaviour(procedure, {durationMs, failed, 0});
+        sim->clearReceived();
+        drive().ParametersModified = false;
+        w.mnuFileEEPROM->setChecked(true);
+        const qint64 t0 = clk->nowMs();
+        const qsizetype before = sim->procedures().started().size();
+        dialogs->answers = {file};
+        w.mnuFileLParam->trigger();
+
+        QStringList texts = boxTexts();
+        texts.removeAll(kNotParameterFile);
+        QCOMPARE(texts, QStringList{message});
+        QCOMPARE(boxes->boxes.last().icon, MsgIcon::Critical);
+        QCOMPARE(drive().ParamFileStatus, kSendProcedureFailed);
+        QCOMPARE(sim->procedures().started().mid(before), started);
+        // A procedure that never ends is given up after its time-out, on the fake clock.
+        if (durationMs < 0)
+            QVERIFY2(clk->nowMs() - t0 > 20000, qPrintable(QString::number(clk->nowMs() - t0)));
+        // The values were sent all the same, the motor lookup's "ID" among them.
+        const QStringList sent = writes(sim->commands());
+        QVERIFY(!sent.filter(QRegularExpression("^KP")).isEmpty());
+        QVERIFY(!sent.filter(QRegularExpression("^ID")).isEmpty());
+        QVERIFY(drive().DriveConnected);
+        QVERIFY(drive().ParametersModified);
+        QVERIFY(!w.mnuFileEEPROM->isChecked());
+        QCOMPARE(dialogs->dialogs.size(), 1);
+        QVERIFY(w.Timer1->isActive());
+    }
+
     void feedbackProgrammingUnloadsTheWindowsAndTheLookupReloadsTheSetupWindow()
     {
         P55 &w = startProgram(*DriveProfile::named(QStringLiteral("WY1-pm")));
