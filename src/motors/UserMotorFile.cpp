@@ -1,13 +1,11 @@
 #include "motors/UserMotorFile.h"
 
 #include "motors/MotorFileReader.h"
+#include "platform/AtomicFile.h"
 #include "platform/RecordFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <filesystem>
-#include <system_error>
 
 namespace quorra {
 
@@ -45,16 +43,6 @@ MotorFileStatus forEachUserMotor(Visit visit)
             return MotorFileStatus::Ok;
     }
     return reader.endsInsideRecord() ? MotorFileStatus::Truncated : MotorFileStatus::Ok;
-}
-
-bool replaceFile(const QString &from, const QString &to, QString *error)
-{
-    std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
-                            std::filesystem::path(to.toStdU16String()), ec);
-    if (ec)
-        return fail(error, QString::fromStdString(ec.message()));
-    return true;
 }
 
 } // namespace
@@ -139,11 +127,15 @@ bool writeUserMotor(int recordNumber, const UserMotorRecord &record, QString *er
 UserMotorDeleteResult deleteUserMotor(int recordNumber, QString *error)
 {
     const QString path = userMotorFilePath();
-    const QString tmpPath = userMotorTmpFilePath();
     if (path.isEmpty()) {
         fail(error, QStringLiteral("No data folder is set."));
         return UserMotorDeleteResult::Failed;
     }
+    // A scratch copy left behind by an earlier program that was stopped in a deletion.
+    const QString oldScratch = userMotorTmpFilePath();
+    if (QFileInfo(oldScratch).isFile())
+        QFile::remove(oldScratch);
+
     const QFileInfo info(path);
     if (!info.exists())
         return UserMotorDeleteResult::NoSuchRecord;
@@ -166,23 +158,11 @@ UserMotorDeleteResult deleteUserMotor(int recordNumber, QString *error)
     if (recordNumber < 1 || recordNumber > count)
         return UserMotorDeleteResult::NoSuchRecord;
 
+    // The other records in order, through the same writer as every other write of the file.
     const qsizetype cut = static_cast<qsizetype>(recordNumber - 1) * UserMotorRecord::RecordSize;
     const QByteArray kept = content.left(cut) + content.mid(cut + UserMotorRecord::RecordSize);
-
-    QFile tmp(tmpPath);
-    bool written = tmp.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    written = written && tmp.write(kept) == kept.size() && tmp.flush();
-    const QString tmpError = tmp.errorString();
-    tmp.close();
-    if (!written || tmp.error() != QFileDevice::NoError) {
-        QFile::remove(tmpPath);
-        fail(error, tmpError);
+    if (!writeFileAtomically(path, kept, error))
         return UserMotorDeleteResult::Failed;
-    }
-    if (!replaceFile(tmpPath, path, error)) {
-        QFile::remove(tmpPath);
-        return UserMotorDeleteResult::Failed;
-    }
     return UserMotorDeleteResult::Deleted;
 }
 

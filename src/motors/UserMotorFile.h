@@ -65,9 +65,10 @@ enum class UserMotorDeleteResult {
     NoSuchRecord, // the file holds no record of that number; nothing changed
     Failed,       // the file could not be read or rewritten; nothing changed (reason in *error)
 };
-// Removes record `recordNumber`: the other records are copied in order into
-// "UserMotorTmp.dat", which then replaces "UserMotor.dat". Bytes of a cut last record are
-// carried over unchanged. "UserMotorTmp.dat" never remains afterwards.
+// Removes record `recordNumber`: the other records, in order, replace the file whole through
+// the same writer as writeUserMotor (so a file that writer refuses, a read-only one say, is
+// refused here too and left as it was). Bytes of a cut last record are carried over
+// unchanged. A "UserMotorTmp.dat" left by an earlier program is removed.
 UserMotorDeleteResult deleteUserMotor(int recordNumber, QString *error = nullptr);
 
 } // namespace quorra

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 using namespace quorra;
 using namespace motortest;
 using namespace testfiles;
@@ -286,6 +288,52 @@ private slots:
 #else
         QSKIP("no file size limit on this system");
 #endif
+    }
+
+    // A file that the writer refuses is refused by the rewrite of a record and by the deletion
+    // alike: it keeps its bytes and its protection, and nothing is left beside it.
+    void fileTheWriterRefusesIsRefusedByTheDeletionToo_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("read-only file") << true;
+        QTest::newRow("write beyond the size limit") << false;
+    }
+    void fileTheWriterRefusesIsRefusedByTheDeletionToo()
+    {
+        QFETCH(bool, readOnly);
+        const QByteArray content = fileBytes(mixedUserMotors());
+        install(content);
+        const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::ReadUser
+                                                  | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+        if (readOnly) {
+            QVERIFY(QFile::setPermissions(userPath(), readable));
+            if (QFileInfo(userPath()).isWritable())
+                QSKIP("this user writes read-only files; the size-limit row shows the refusal");
+        }
+#ifdef QUORRA_HAVE_FILE_SIZE_LIMIT
+        std::optional<FileSizeLimit> limit;
+        if (!readOnly) {
+            limit.emplace(kRec + 10);
+            QVERIFY(limit->active());
+        }
+#else
+        if (!readOnly)
+            QSKIP("no file size limit on this system");
+#endif
+        QString error;
+        QVERIFY(!writeUserMotor(2, mixedUserMotors()[4], &error));
+        QVERIFY(!error.isEmpty());
+        error.clear();
+        QCOMPARE(deleteUserMotor(1, &error), UserMotorDeleteResult::Failed);
+        QVERIFY(!error.isEmpty());
+#ifdef QUORRA_HAVE_FILE_SIZE_LIMIT
+        limit.reset();
+#endif
+        QCOMPARE(readAll(userPath()), content);
+        if (readOnly)   // still protected
+            QVERIFY(!(QFile::permissions(userPath()) & (QFileDevice::WriteOwner | QFileDevice::WriteGroup
+                                                        | QFileDevice::WriteOther)));
+        QCOMPARE(entries(folder->path()), QStringList{QStringLiteral("UserMotor.dat")});
     }
 };
 

@@ -6,9 +6,13 @@
 #include "motors/MotorFiles.h"
 #include "motors/UserMotorFile.h"
 
+#include "../platform/TestFileHelpers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <optional>
 
 using namespace quorra;
 using namespace quorra::test;
@@ -234,21 +238,50 @@ private slots:
         QCOMPARE(boxes->boxes.size(), 1);
     }
 
-    // The file is replaced before the list and the count change: a failed replacement
-    // leaves all three as they were.
+    // The file is replaced before the list and the count change: a file that the writer
+    // refuses leaves all three as they were, and nothing beside the file.
+    void failedDeletionChangesNeitherFileNorListNorCount_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("read-only file") << true;
+        QTest::newRow("write beyond the size limit") << false;
+    }
+
     void failedDeletionChangesNeitherFileNorListNorCount()
     {
+        QFETCH(bool, readOnly);
         ParSetupFrmOpt &w = openEditorWithThreeMotors();
-        const QByteArray before = fileBytes(userMotorFilePath());
-        QVERIFY(QDir(drive().DataFolder).mkdir("UserMotorTmp.dat"));   // the scratch file cannot be written
+        const QString file = userMotorFilePath();
+        const QByteArray before = fileBytes(file);
+        if (readOnly) {
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+            if (QFileInfo(file).isWritable())
+                QSKIP("this user writes read-only files; the size-limit row shows the refusal");
+        }
         selectEntry(w, "UAlpha A-1");
         w.state().SMSelectedItem = 6;
         w.ParSetApplyCmd->setEnabled(true);
         boxes->answers << MsgYes;
-        pressOk(w);
+        {
+#ifdef QUORRA_HAVE_FILE_SIZE_LIMIT
+            std::optional<testfiles::FileSizeLimit> limit;
+            if (!readOnly) {
+                limit.emplace(UserMotorRecord::RecordSize);
+                QVERIFY(limit->active());
+            }
+#else
+            if (!readOnly)
+                QSKIP("no file size limit on this system");
+#endif
+            pressOk(w);
+        }
         QCOMPARE(boxes->texts(), QStringList({"Do you really want to delete \"UAlpha A-1\" motor ?",
                                               "Error # 75 : File access failed."}));
-        QCOMPARE(fileBytes(userMotorFilePath()), before);
+        QCOMPARE(fileBytes(file), before);
+        if (readOnly)   // still protected
+            QVERIFY(!(QFile::permissions(file) & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)));
+        QCOMPARE(testfiles::entries(drive().DataFolder).filter(QStringLiteral("UserMotor")),
+                 QStringList{QStringLiteral("UserMotor.dat")});
         QCOMPARE(itemData(w.SMMListCmbL), QList<int>({1, 2, 3}));
         QCOMPARE(w.SMMListCmbL->currentText(), QStringLiteral("UAlpha A-1"));
         QCOMPARE(w.state().UserMotorCount, qint16(3));
