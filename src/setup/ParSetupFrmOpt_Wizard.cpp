@@ -46,6 +46,13 @@ void critical(const QString &text, const QString &title = QString())
     MsgBox(text, MsgButtons::Ok, MsgIcon::Critical, title);
 }
 
+// Retry in a continue question once the link is gone: another try could only fail again,
+// without a word, so it ends the wizard as Abort does.
+bool retryWithoutDrive(int answer)
+{
+    return answer == MsgRetry && !drive().DriveConnected;
+}
+
 } // namespace
 
 void ParSetupFrmOpt::ParSetNextCmd_Click()
@@ -378,7 +385,7 @@ void ParSetupFrmOpt::wizardAutophasing()
     // Retry goes back to the fault test, not to the first question.
     while (!(run && autophasingDoneInWizard())) {
         const int answer = MsgBox(kContinueSetup, MsgButtons::AbortRetryIgnore, MsgIcon::Exclamation, kWizardTitle);
-        if (answer == MsgAbort) {
+        if (answer == MsgAbort || retryWithoutDrive(answer)) {
             st.WizardStep = MotorListStep;
             Re_InitWizard();
             return;
@@ -433,7 +440,7 @@ void ParSetupFrmOpt::wizardServoLoop()
     const DriveState &s = drive();
     while (!RunAutoTuning()) {
         const int answer = MsgBox(kContinueSetup, MsgButtons::AbortRetryIgnore, MsgIcon::Exclamation, kWizardTitle);
-        if (answer == MsgAbort) {
+        if (answer == MsgAbort || retryWithoutDrive(answer)) {
             ParSetCancelCmd_Click();
             return;
         }
