@@ -285,7 +285,8 @@ QList<Option> options()
     };
 }
 
-// Reads the command line into the settings; answers what is wrong with it, or nothing.
+// Reads the command line into the settings, every option; answers what is wrong with the first
+// bad value, or nothing.
 QString parseOptions(const QCoreApplication &app, Settings &settings)
 {
     const QList<Option> table = options();
@@ -298,6 +299,7 @@ QString parseOptions(const QCoreApplication &app, Settings &settings)
     parser.addOptions(parsed);
     parser.process(app);
 
+    QString wrong;
     for (int i = 0; i < table.size(); ++i) {
         const Option &o = table.at(i);
         QStringList values;
@@ -308,12 +310,12 @@ QString parseOptions(const QCoreApplication &app, Settings &settings)
             values = o.repeatable ? parser.values(parsed.at(i)) : QStringList{parser.value(parsed.at(i))};
         }
         for (const QString &v : values) {
-            const QString wrong = o.take(v, settings);
-            if (!wrong.isEmpty())
-                return wrong;
+            const QString bad = o.take(v, settings);
+            if (wrong.isEmpty())
+                wrong = bad;
         }
     }
-    return QString();
+    return wrong;
 }
 
 // The drive the settings describe; nothing, with the reason, when its type is unknown.
@@ -457,8 +459,11 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("drivesim"));
 
     Settings settings;
-    QString wrong = parseOptions(app, settings);
-    const std::optional<DriveProfile> profile = wrong.isEmpty() ? profileOf(settings, wrong) : std::nullopt;
+    const QString badOption = parseOptions(app, settings);
+    QString wrong;
+    const std::optional<DriveProfile> profile = profileOf(settings, wrong);
+    if (wrong.isEmpty())   // the drive's type is named first
+        wrong = badOption;
     if (!wrong.isEmpty()) {
         std::fprintf(stderr, "drivesim: %s\n", qPrintable(wrong));
         return 2;
