@@ -161,18 +161,34 @@ struct Option {
     std::function<QString(const QString &value, Settings &)> take;
 };
 
+constexpr int kNoMost = std::numeric_limits<int>::max();
+
 // The number the text holds when it lies in [least, most]; nothing otherwise.
-std::optional<int> numberIn(const QString &text, int least, int most = std::numeric_limits<int>::max())
+std::optional<int> numberIn(const QString &text, int least, int most = kNoMost)
 {
     bool ok = false;
     const int n = text.toInt(&ok);
     return ok && n >= least && n <= most ? std::optional<int>(n) : std::nullopt;
 }
 
+// The take() of a switch: it sets its flag.
 QString sets(bool &flag)
 {
     flag = true;
     return QString();
+}
+
+// The take() of an option whose value is a number in [least, most], kept where field() says.
+template <typename Field>
+std::function<QString(const QString &, Settings &)> takesNumber(const char *option, int least, int most, Field field)
+{
+    return [=](const QString &v, Settings &s) {
+        const std::optional<int> n = numberIn(v, least, most);
+        if (!n)
+            return QStringLiteral("bad --%1").arg(QLatin1String(option));
+        field(s) = *n;
+        return QString();
+    };
 }
 
 QList<Option> options()
@@ -180,21 +196,9 @@ QList<Option> options()
     using S = Settings;
     return {
         {QStringLiteral("address"), QStringLiteral("Drive address 0-15."), QStringLiteral("N"), QStringLiteral("0"), false,
-         [](const QString &v, S &s) {
-             const std::optional<int> n = numberIn(v, 0, 15);
-             if (!n)
-                 return QStringLiteral("bad --address");
-             s.address = *n;
-             return QString();
-         }},
+         takesNumber("address", 0, 15, [](S &s) -> int & { return s.address; })},
         {QStringLiteral("baud"), QStringLiteral("Drive baud rate."), QStringLiteral("N"), QStringLiteral("19200"), false,
-         [](const QString &v, S &s) {
-             const std::optional<int> n = numberIn(v, 1);
-             if (!n)
-                 return QStringLiteral("bad --baud");
-             s.baud = *n;
-             return QString();
-         }},
+         takesNumber("baud", 1, kNoMost, [](S &s) -> int & { return s.baud; })},
         {QStringLiteral("family"), QStringLiteral("Drive family profile."), QStringLiteral("N"), QStringLiteral("0"), false,
          [](const QString &v, S &s) {
              s.family = v;
@@ -252,13 +256,7 @@ QList<Option> options()
          }},
         {QStringLiteral("prompt-delay"), QStringLiteral("Send the \">\" of each reply MS milliseconds after the rest."),
          QStringLiteral("MS"), QString(), false,
-         [](const QString &v, S &s) {
-             const std::optional<int> ms = numberIn(v, 0);
-             if (!ms)
-                 return QStringLiteral("bad --prompt-delay");
-             s.faults.promptDelayMs = *ms;
-             return QString();
-         }},
+         takesNumber("prompt-delay", 0, kNoMost, [](S &s) -> int & { return s.faults.promptDelayMs; })},
         {QStringLiteral("control"),
          QStringLiteral("Read control lines from the FIFO at PATH (created when missing): "
                         "\"set MNEMONIC HEX\", \"enable 0|1\", \"inhibit 0|1\", \"run 0|1\", "

@@ -28,6 +28,7 @@ file(MAKE_DIRECTORY "${WORK_DIR}/config")
 # The button reads the user's settings: give it an empty set.
 set(run_env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=${WORK_DIR}/config)
 
+unset(ENV{DESTDIR})
 run("installing" ${CMAKE_COMMAND} --install "${BUILD_DIR}" --component kestrova --prefix "${prefix}")
 foreach(file include/kestrova/Kestrova.h)
   if(NOT EXISTS "${prefix}/${file}")
