@@ -2,7 +2,7 @@
 
 #include "DriveSimulator.h"
 #include "platform/Clock.h"
-#include "src/link/DriveCommands.h"
+#include "link/DriveCommands.h"
 
 #include <QtMath>
 #include <algorithm>

@@ -13,7 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <optional>
+#include <utility>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -21,8 +24,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+using quorra::sim::DriveProcedures;
 using quorra::sim::DriveProfile;
 using quorra::sim::DriveSimulator;
+using quorra::sim::ProcedureBehaviour;
+using quorra::sim::SimFaults;
 
 namespace {
 
@@ -122,150 +128,217 @@ int fail(const char *what)
     return 1;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+QString profileNames()
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("drivesim"));
+    return (DriveProfile::driveTypeNames() + DriveProfile::moreProfileNames()).join(QStringLiteral(", "));
+}
 
+// What the options choose: the drive (type, address, rate, faults, procedure times) and the
+// run around it (the wire log, the control channel, a reply left waiting on the line).
+struct Settings {
+    std::optional<QString> profileName;   // --profile, which overrides --family
+    QString family;
+    int address = 0;
+    int baud = 19200;
+    bool throttle = false;
+    SimFaults faults;
+    QList<QPair<QString, qint64>> busy;   // procedure and busy time, in the order given
+    std::optional<QString> logPath;
+    std::optional<QString> controlPath;
+    QByteArray staleReply;
+};
+
+// One command-line option. A switch (no value name) is taken once, with an empty value, when
+// it is given; an option with a value is taken with its value when it is given or has a
+// default, once per value when it may be repeated, else with the last one given. take()
+// answers what is wrong with the value, or nothing.
+struct Option {
+    QString name;
+    QString help;
+    QString valueName;
+    QString defaultValue;
+    bool repeatable;
+    std::function<QString(const QString &value, Settings &)> take;
+};
+
+constexpr int kNoMost = std::numeric_limits<int>::max();
+
+// The number the text holds when it lies in [least, most]; nothing otherwise.
+std::optional<int> numberIn(const QString &text, int least, int most = kNoMost)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok && n >= least && n <= most ? std::optional<int>(n) : std::nullopt;
+}
+
+// The take() of a switch: it sets its flag.
+QString sets(bool &flag)
+{
+    flag = true;
+    return QString();
+}
+
+// The take() of an option whose value is a number in [least, most], kept where field() says.
+template <typename Field>
+std::function<QString(const QString &, Settings &)> takesNumber(const char *option, int least, int most, Field field)
+{
+    return [=](const QString &v, Settings &s) {
+        const std::optional<int> n = numberIn(v, least, most);
+        if (!n)
+            return QStringLiteral("bad --%1").arg(QLatin1String(option));
+        field(s) = *n;
+        return QString();
+    };
+}
+
+QList<Option> options()
+{
+    using S = Settings;
+    return {
+        {QStringLiteral("address"), QStringLiteral("Drive address 0-15."), QStringLiteral("N"), QStringLiteral("0"), false,
+         takesNumber("address", 0, 15, [](S &s) -> int & { return s.address; })},
+        {QStringLiteral("baud"), QStringLiteral("Drive baud rate."), QStringLiteral("N"), QStringLiteral("19200"), false,
+         takesNumber("baud", 1, kNoMost, [](S &s) -> int & { return s.baud; })},
+        {QStringLiteral("family"), QStringLiteral("Drive family profile."), QStringLiteral("N"), QStringLiteral("0"), false,
+         [](const QString &v, S &s) {
+             s.family = v;
+             return QString();
+         }},
+        {QStringLiteral("profile"), QStringLiteral("Drive type profile, one of: %1 (overrides --family).").arg(profileNames()),
+         QStringLiteral("NAME"), QString(), false,
+         [](const QString &v, S &s) {
+             s.profileName = v;
+             return QString();
+         }},
+        {QStringLiteral("throttle"), QStringLiteral("Time output at 10 bits per character."), QString(), QString(), false,
+         [](const QString &, S &s) { return sets(s.throttle); }},
+        {QStringLiteral("log"), QStringLiteral("Append every byte received to FILE."), QStringLiteral("FILE"), QString(), false,
+         [](const QString &v, S &s) {
+             s.logPath = v;
+             return QString();
+         }},
+        {QStringLiteral("silent"), QStringLiteral("Answer nothing."), QString(), QString(), false,
+         [](const QString &, S &s) { return sets(s.faults.silent); }},
+        {QStringLiteral("reject"), QStringLiteral("Answer \"?\" to MNEMONIC (repeatable)."), QStringLiteral("MNEMONIC"), QString(), true,
+         [](const QString &v, S &s) {
+             s.faults.rejected.insert(v.toUpper());
+             return QString();
+         }},
+        {QStringLiteral("no-prompt"), QStringLiteral("End replies after the line end, without \">\"."), QString(), QString(), false,
+         [](const QString &, S &s) { return sets(s.faults.noPrompt); }},
+        {QStringLiteral("split"), QStringLiteral("Send replies in pieces of N characters every MS milliseconds."),
+         QStringLiteral("N:MS"), QString(), false,
+         [](const QString &v, S &s) {
+             const QStringList parts = v.split(QLatin1Char(':'));
+             const std::optional<int> n = numberIn(parts.value(0), 1);
+             const std::optional<int> ms = numberIn(parts.value(1), 0);
+             if (parts.size() != 2 || !n || !ms)
+                 return QStringLiteral("bad --split, expected N:MS");
+             s.faults.splitChars = *n;
+             s.faults.splitDelayMs = *ms;
+             return QString();
+         }},
+        {QStringLiteral("garbage"), QStringLiteral("Send TEXT before each reply."), QStringLiteral("TEXT"), QString(), false,
+         [](const QString &v, S &s) {
+             s.faults.garbage = v.toLatin1();
+             return QString();
+         }},
+        {QStringLiteral("dc-query"), QStringLiteral("Answer \"?\" to a bare \"DC\"."), QString(), QString(), false,
+         [](const QString &, S &s) { return sets(s.faults.dcQuery); }},
+        {QStringLiteral("stale"),
+         QStringLiteral("Have TEXT waiting on the line before the first command, as a reply "
+                        "left from an earlier session (\\r and \\n stand for the line end)."),
+         QStringLiteral("TEXT"), QString(), false,
+         [](const QString &v, S &s) {
+             s.staleReply = v.toLatin1();
+             s.staleReply.replace("\\r", "\r").replace("\\n", "\n");
+             return QString();
+         }},
+        {QStringLiteral("prompt-delay"), QStringLiteral("Send the \">\" of each reply MS milliseconds after the rest."),
+         QStringLiteral("MS"), QString(), false,
+         takesNumber("prompt-delay", 0, kNoMost, [](S &s) -> int & { return s.faults.promptDelayMs; })},
+        {QStringLiteral("control"),
+         QStringLiteral("Read control lines from the FIFO at PATH (created when missing): "
+                        "\"set MNEMONIC HEX\", \"enable 0|1\", \"inhibit 0|1\", \"run 0|1\", "
+                        "\"scope-time MS|default\", \"scope-hold 0|1\"."),
+         QStringLiteral("PATH"), QString(), false,
+         [](const QString &v, S &s) {
+             s.controlPath = v;
+             return QString();
+         }},
+        {QStringLiteral("busy"),
+         QStringLiteral("Procedure PROC (\"AT\", \"CP\", ...) stays busy MS milliseconds (repeatable; default 100)."),
+         QStringLiteral("PROC:MS"), QString(), true,
+         [](const QString &v, S &s) {
+             const QStringList parts = v.split(QLatin1Char(':'));
+             bool okMs = false;
+             const qint64 ms = parts.value(1).toLongLong(&okMs);
+             const QString command = parts.value(0).toUpper();
+             if (parts.size() != 2 || !okMs || !DriveProcedures::commands().contains(command))
+                 return QStringLiteral("bad --busy, expected PROC:MS with PROC one of %1")
+                     .arg(DriveProcedures::commands().join(QStringLiteral(", ")));
+             s.busy.append({command, ms});
+             return QString();
+         }},
+    };
+}
+
+// Reads the command line into the settings, every option; answers what is wrong with the first
+// bad value, or nothing.
+QString parseOptions(const QCoreApplication &app, Settings &settings)
+{
+    const QList<Option> table = options();
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Simulated servo drive on a pseudo-terminal."));
     parser.addHelpOption();
-    const QCommandLineOption addressOpt(QStringLiteral("address"), QStringLiteral("Drive address 0-15."), QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption baudOpt(QStringLiteral("baud"), QStringLiteral("Drive baud rate."), QStringLiteral("N"), QStringLiteral("19200"));
-    const QCommandLineOption familyOpt(QStringLiteral("family"), QStringLiteral("Drive family profile."), QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption profileOpt(QStringLiteral("profile"),
-                                        QStringLiteral("Drive type profile, one of: %1 (overrides --family).")
-                                            .arg((DriveProfile::driveTypeNames() + DriveProfile::moreProfileNames()).join(QStringLiteral(", "))),
-                                        QStringLiteral("NAME"));
-    const QCommandLineOption throttleOpt(QStringLiteral("throttle"), QStringLiteral("Time output at 10 bits per character."));
-    const QCommandLineOption logOpt(QStringLiteral("log"), QStringLiteral("Append every byte received to FILE."), QStringLiteral("FILE"));
-    const QCommandLineOption silentOpt(QStringLiteral("silent"), QStringLiteral("Answer nothing."));
-    const QCommandLineOption rejectOpt(QStringLiteral("reject"), QStringLiteral("Answer \"?\" to MNEMONIC (repeatable)."), QStringLiteral("MNEMONIC"));
-    const QCommandLineOption noPromptOpt(QStringLiteral("no-prompt"), QStringLiteral("End replies after the line end, without \">\"."));
-    const QCommandLineOption splitOpt(QStringLiteral("split"), QStringLiteral("Send replies in pieces of N characters every MS milliseconds."), QStringLiteral("N:MS"));
-    const QCommandLineOption garbageOpt(QStringLiteral("garbage"), QStringLiteral("Send TEXT before each reply."), QStringLiteral("TEXT"));
-    const QCommandLineOption dcQueryOpt(QStringLiteral("dc-query"), QStringLiteral("Answer \"?\" to a bare \"DC\"."));
-    const QCommandLineOption staleOpt(QStringLiteral("stale"),
-                                      QStringLiteral("Have TEXT waiting on the line before the first command, as a reply "
-                                                     "left from an earlier session (\\r and \\n stand for the line end)."),
-                                      QStringLiteral("TEXT"));
-    const QCommandLineOption promptDelayOpt(QStringLiteral("prompt-delay"),
-                                            QStringLiteral("Send the \">\" of each reply MS milliseconds after the rest."),
-                                            QStringLiteral("MS"));
-    const QCommandLineOption controlOpt(QStringLiteral("control"),
-                                        QStringLiteral("Read control lines from the FIFO at PATH (created when missing): "
-                                                       "\"set MNEMONIC HEX\", \"enable 0|1\", \"inhibit 0|1\", \"run 0|1\", "
-                                                       "\"scope-time MS|default\", \"scope-hold 0|1\"."),
-                                        QStringLiteral("PATH"));
-    const QCommandLineOption busyOpt(QStringLiteral("busy"),
-                                     QStringLiteral("Procedure PROC (\"AT\", \"CP\", ...) stays busy MS milliseconds "
-                                                    "(repeatable; default 100)."),
-                                     QStringLiteral("PROC:MS"));
-    parser.addOptions({addressOpt, baudOpt, familyOpt, profileOpt, throttleOpt, logOpt, silentOpt, rejectOpt,
-                       noPromptOpt, splitOpt, garbageOpt, dcQueryOpt, staleOpt, promptDelayOpt, controlOpt, busyOpt});
+    QList<QCommandLineOption> parsed;
+    for (const Option &o : table)
+        parsed.append(QCommandLineOption(o.name, o.help, o.valueName, o.defaultValue));
+    parser.addOptions(parsed);
     parser.process(app);
 
-    bool ok = false;
+    QString wrong;
+    for (int i = 0; i < table.size(); ++i) {
+        const Option &o = table.at(i);
+        QStringList values;
+        if (o.valueName.isEmpty()) {
+            if (parser.isSet(parsed.at(i)))
+                values.append(QString());
+        } else if (parser.isSet(parsed.at(i)) || !o.defaultValue.isEmpty()) {
+            values = o.repeatable ? parser.values(parsed.at(i)) : QStringList{parser.value(parsed.at(i))};
+        }
+        for (const QString &v : values) {
+            const QString bad = o.take(v, settings);
+            if (wrong.isEmpty())
+                wrong = bad;
+        }
+    }
+    return wrong;
+}
+
+// The drive the settings describe; nothing, with the reason, when its type is unknown.
+std::optional<DriveProfile> profileOf(const Settings &settings, QString &wrong)
+{
     std::optional<DriveProfile> profile;
-    if (parser.isSet(profileOpt)) {
-        profile = DriveProfile::named(parser.value(profileOpt));
-        if (!profile) {
-            std::fprintf(stderr, "drivesim: no profile %s (known: %s)\n", qPrintable(parser.value(profileOpt)),
-                         qPrintable((DriveProfile::driveTypeNames() + DriveProfile::moreProfileNames()).join(QStringLiteral(", "))));
-            return 2;
-        }
-    } else {
-        const int family = parser.value(familyOpt).toInt(&ok);
-        profile = ok ? DriveProfile::forFamily(family) : std::nullopt;
-        if (!profile) {
-            std::fprintf(stderr, "drivesim: no profile for family %s\n", qPrintable(parser.value(familyOpt)));
-            return 2;
-        }
+    if (settings.profileName) {
+        profile = DriveProfile::named(*settings.profileName);
+        if (!profile)
+            wrong = QStringLiteral("no profile %1 (known: %2)").arg(*settings.profileName, profileNames());
+        return profile;
     }
-    DriveSimulator drive(*profile);
+    bool ok = false;
+    const int family = settings.family.toInt(&ok);
+    if (ok)
+        profile = DriveProfile::forFamily(family);
+    if (!profile)
+        wrong = QStringLiteral("no profile for family %1").arg(settings.family);
+    return profile;
+}
 
-    const int address = parser.value(addressOpt).toInt(&ok);
-    if (!ok || address < 0 || address > 15) {
-        std::fprintf(stderr, "drivesim: bad --address\n");
-        return 2;
-    }
-    drive.setAddress(address);
-    const int baud = parser.value(baudOpt).toInt(&ok);
-    if (!ok || baud <= 0) {
-        std::fprintf(stderr, "drivesim: bad --baud\n");
-        return 2;
-    }
-    drive.setBaudRate(baud);
-    drive.setThrottle(parser.isSet(throttleOpt));
-    drive.faults().silent = parser.isSet(silentOpt);
-    drive.faults().noPrompt = parser.isSet(noPromptOpt);
-    drive.faults().dcQuery = parser.isSet(dcQueryOpt);
-    drive.faults().garbage = parser.value(garbageOpt).toLatin1();
-    for (const QString &m : parser.values(rejectOpt))
-        drive.faults().rejected.insert(m.toUpper());
-    if (parser.isSet(splitOpt)) {
-        const QStringList parts = parser.value(splitOpt).split(QLatin1Char(':'));
-        bool okN = false, okMs = false;
-        const int n = parts.value(0).toInt(&okN);
-        const int ms = parts.value(1).toInt(&okMs);
-        if (parts.size() != 2 || !okN || !okMs || n <= 0 || ms < 0) {
-            std::fprintf(stderr, "drivesim: bad --split, expected N:MS\n");
-            return 2;
-        }
-        drive.faults().splitChars = n;
-        drive.faults().splitDelayMs = ms;
-    }
-
-    QByteArray staleReply = parser.value(staleOpt).toLatin1();
-    staleReply.replace("\\r", "\r").replace("\\n", "\n");
-    if (parser.isSet(promptDelayOpt)) {
-        const int ms = parser.value(promptDelayOpt).toInt(&ok);
-        if (!ok || ms < 0) {
-            std::fprintf(stderr, "drivesim: bad --prompt-delay\n");
-            return 2;
-        }
-        drive.faults().promptDelayMs = ms;
-    }
-    for (const QString &busy : parser.values(busyOpt)) {
-        const QStringList parts = busy.split(QLatin1Char(':'));
-        bool okMs = false;
-        const qint64 ms = parts.value(1).toLongLong(&okMs);
-        const QString command = parts.value(0).toUpper();
-        if (parts.size() != 2 || !okMs || !quorra::sim::DriveProcedures::commands().contains(command)) {
-            std::fprintf(stderr, "drivesim: bad --busy, expected PROC:MS with PROC one of %s\n",
-                         qPrintable(quorra::sim::DriveProcedures::commands().join(QStringLiteral(", "))));
-            return 2;
-        }
-        quorra::sim::ProcedureBehaviour b = drive.procedures().behaviour(command);
-        b.durationMs = ms;
-        drive.procedures().setBehaviour(command, b);
-    }
-
-    QFile log;
-    if (parser.isSet(logOpt)) {
-        log.setFileName(parser.value(logOpt));
-        if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-            std::fprintf(stderr, "drivesim: cannot open log %s\n", qPrintable(log.fileName()));
-            return 2;
-        }
-    }
-
-    // The control channel: a FIFO, kept open for writing here too so that a writer closing
-    // it does not leave the reading end signalling end-of-file for ever.
-    int control = -1;
-    int controlKeep = -1;
-    if (parser.isSet(controlOpt)) {
-        const QByteArray path = QFile::encodeName(parser.value(controlOpt));
-        struct stat st{};
-        if (stat(path.constData(), &st) != 0 && mkfifo(path.constData(), 0600) != 0)
-            return fail("mkfifo");
-        control = open(path.constData(), O_RDONLY | O_NONBLOCK);
-        if (control < 0)
-            return fail("open control");
-        controlKeep = open(path.constData(), O_WRONLY | O_NONBLOCK);
-    }
+// Serves the drive on a new pseudo-terminal until SIGTERM or SIGINT, with the control channel
+// (or -1) and the wire log (when open); answers the exit code.
+int serve(DriveSimulator &drive, QFile &log, int control, const QByteArray &staleReply)
+{
     QByteArray controlText;
 
     // The pseudo-terminal. The slave stays open here too, so that the terminal lives while
@@ -371,11 +444,66 @@ int main(int argc, char **argv)
                 pending.remove(0, int(n));
         }
     }
+    close(slave);
+    close(master);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("drivesim"));
+
+    Settings settings;
+    const QString badOption = parseOptions(app, settings);
+    QString wrong;
+    const std::optional<DriveProfile> profile = profileOf(settings, wrong);
+    if (wrong.isEmpty())   // the drive's type is named first
+        wrong = badOption;
+    if (!wrong.isEmpty()) {
+        std::fprintf(stderr, "drivesim: %s\n", qPrintable(wrong));
+        return 2;
+    }
+    DriveSimulator drive(*profile);
+    drive.setAddress(settings.address);
+    drive.setBaudRate(settings.baud);
+    drive.setThrottle(settings.throttle);
+    drive.faults() = settings.faults;
+    for (const QPair<QString, qint64> &busy : std::as_const(settings.busy)) {
+        ProcedureBehaviour b = drive.procedures().behaviour(busy.first);
+        b.durationMs = busy.second;
+        drive.procedures().setBehaviour(busy.first, b);
+    }
+
+    QFile log;
+    if (settings.logPath) {
+        log.setFileName(*settings.logPath);
+        if (!log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+            std::fprintf(stderr, "drivesim: cannot open log %s\n", qPrintable(log.fileName()));
+            return 2;
+        }
+    }
+
+    // The control channel: a FIFO, kept open for writing here too so that a writer closing
+    // it does not leave the reading end signalling end-of-file for ever.
+    int control = -1;
+    int controlKeep = -1;
+    if (settings.controlPath) {
+        const QByteArray path = QFile::encodeName(*settings.controlPath);
+        struct stat st{};
+        if (stat(path.constData(), &st) != 0 && mkfifo(path.constData(), 0600) != 0)
+            return fail("mkfifo");
+        control = open(path.constData(), O_RDONLY | O_NONBLOCK);
+        if (control < 0)
+            return fail("open control");
+        controlKeep = open(path.constData(), O_WRONLY | O_NONBLOCK);
+    }
+    const int code = serve(drive, log, control, settings.staleReply);
     if (control >= 0)
         close(control);
     if (controlKeep >= 0)
         close(controlKeep);
-    close(slave);
-    close(master);
-    return 0;
+    return code;
 }

@@ -1,4 +1,4 @@
-#include "Kestrova.h"
+#include "kestrova/Kestrova.h"
 
 #include "platform/MessageBox.h"
 #include "platform/ui/PlatformDialogs.h"

@@ -1,6 +1,6 @@
 #include "KestrovaPlugin.h"
 
-#include "Kestrova.h"
+#include "kestrova/Kestrova.h"
 
 #include <QIcon>
 
@@ -16,7 +16,7 @@ QString KestrovaPlugin::whatsThis() const
     return QStringLiteral("A picture button that starts the installed program named by the "
                           "per-user setting InstallDir.");
 }
-QString KestrovaPlugin::includeFile() const { return QStringLiteral("launcher/Kestrova.h"); }
+QString KestrovaPlugin::includeFile() const { return QStringLiteral("kestrova/Kestrova.h"); }
 QIcon KestrovaPlugin::icon() const { return QIcon(Kestrova::DesignedPicture); }
 bool KestrovaPlugin::isContainer() const { return false; }
 

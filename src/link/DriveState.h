@@ -56,6 +56,9 @@ struct DriveState {
     bool PositionerPanelOpen = false;
     bool ParametersModified = false;
     qint32 MaxSpeedRpm = 0;
+    // The voltage class the setup window takes from the drive or the user chooses (1 230 V,
+    // 2 400 V, -1 not chosen); the oscilloscope scales the DC bus by it.
+    qint16 URating = -1;
     bool ControllerClicksArmed = false;
     // Parameter files: status of the file operation in progress (0 ok, 1 access failed,
     // 2 bad line or write failure, 5 send stopped, 8 refused; line writers write nothing

@@ -149,7 +149,7 @@ void P55::ConnectCommand()
         ParSetupFrmOpt::State &setup = ParSetupFrmOpt::state();
         setup.ILIndex = -1;
         setup.ULIndex = -1;
-        setup.URating = -1;
+        s.URating = -1;
         setup.IRating = -1.0f;
     }
     if (!s.OfflineMode && !PortChosenByMenu)

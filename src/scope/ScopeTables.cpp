@@ -1,7 +1,6 @@
 #include "scope/ScopeTables.h"
 
 #include "link/DriveState.h"
-#include "setup/ParSetupFrmOpt.h"
 
 namespace quorra {
 
@@ -87,7 +86,7 @@ std::array<double, 14> buildScaleTable(qint32 maxSpeedRpm, qint16 uRating)
 
 std::array<double, 14> currentScaleTable()
 {
-    return buildScaleTable(drive().MaxSpeedRpm, ParSetupFrmOpt::state().URating);
+    return buildScaleTable(drive().MaxSpeedRpm, drive().URating);
 }
 
 QColor colorFromBgr(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }

@@ -53,7 +53,7 @@ const std::array<ScopePeriod, 15> &scopePeriods();
 // The scale factor of every signal list entry (units per raw step), from the drive's maximum
 // speed in rpm and its voltage class (1: 230 V; any other, -1 included: 400 V).
 std::array<double, 14> buildScaleTable(qint32 maxSpeedRpm, qint16 uRating);
-// The same for the state of the run (MaxSpeedRpm of the drive, URating of the setup window).
+// The same for the state of the run (MaxSpeedRpm and URating of the shared drive state).
 std::array<double, 14> currentScaleTable();
 
 // Colours are kept as the drive tool always kept them: 0x00BBGGRR.

@@ -115,7 +115,7 @@ bool CheckMotorAmplifierLimits(const MotorRecord &motor)
         qint32 driveId = -1;
         ReadDriveValue(QStringLiteral("ID"), driveId, 0xFFFF);
         if (s.LastReadOk && driveId >= UserMotorRecord::IdentifierBase) {
-            const bool tooLow = (st.URating == 1 && motor.Inductance < 1.0f) || (st.URating == 2 && motor.Inductance < 2.0f);
+            const bool tooLow = (drive().URating == 1 && motor.Inductance < 1.0f) || (drive().URating == 2 && motor.Inductance < 2.0f);
             if (tooLow
                 && MsgBox(kIncompatible + kBreak + QStringLiteral("Motor inductance is too low."), MsgButtons::OkCancel,
                           MsgIcon::Exclamation, kMotorAmplifierTitle)

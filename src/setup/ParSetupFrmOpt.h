@@ -13,6 +13,7 @@
 // page, new motor), _Limits (the current-range lists), _CurrentLimit, _SpeedLimit and
 // _EncoderOutput (the limit pages' checks and sends).
 #include "platform/ui/QuorraForm.h"
+#include "link/DriveState.h"
 #include "motors/MotorRecord.h"
 #include "motors/UserMotorRecord.h"
 #include "setup/CoggingFile.h"
@@ -44,7 +45,6 @@ public:
         qint32 v_AFSV = 0;
         qint32 v_ResCodSV = 0;
         float IRating = -1.0f;               // A; 0 no rating; -1 not chosen
-        qint16 URating = -1;                 // 1 230 V, 2 400 V, -1 not chosen
         qint16 ILIndex = -1, ULIndex = -1;
         bool WizardActivated = false;
         bool NewMotorActivated = false;
@@ -96,7 +96,8 @@ public:
 
     ParSetupFrmOpt();
 
-    // The public variables, as members of the window (they live in state()).
+    // The public variables, as members of the window (they live in state(), the voltage class
+    // URating in the shared drive state).
     QPointer<QWidget> &SMSelectedFrame = state().SMSelectedFrame;
     quint8 &SMSelectedItem = state().SMSelectedItem;
     qint16 &SMSelectedMotor = state().SMSelectedMotor;
@@ -114,7 +115,7 @@ public:
     qint32 &v_AFSV = state().v_AFSV;
     qint32 &v_ResCodSV = state().v_ResCodSV;
     float &IRating = state().IRating;
-    qint16 &URating = state().URating;
+    qint16 &URating = drive().URating;
     qint16 &ILIndex = state().ILIndex;
     qint16 &ULIndex = state().ULIndex;
     bool &WizardActivated = state().WizardActivated;

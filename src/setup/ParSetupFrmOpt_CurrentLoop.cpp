@@ -53,7 +53,7 @@ bool ParSetupFrmOpt::CLoopCalculate()
 
     // A user motor chosen by the user: the drive's voltage asks for a least inductance.
     if (driveId >= UserMotorRecord::IdentifierBase && st.IdMotorfromVar == 2) {
-        const int least = st.URating == 1 ? 1 : (st.URating == 2 ? 2 : 3);
+        const int least = drive().URating == 1 ? 1 : (drive().URating == 2 ? 2 : 3);
         QString question;
         if (least < 3 && inductance < float(least))
             question = QStringLiteral("Motor inductance must be higher than %1.").arg(least) + kBr
@@ -72,7 +72,7 @@ bool ParSetupFrmOpt::CLoopCalculate()
     // K and the factors in single precision; each gain is the exact product of two singles.
     const float k = st.IRating * inductance;
     float fP = 19.0f, fI = 36.0f;
-    if (st.URating == 2) {
+    if (drive().URating == 2) {
         fP = static_cast<float>(19.0 / std::sqrt(3.0));
         fI = static_cast<float>(36.0 / std::sqrt(3.0));
     }

@@ -81,13 +81,13 @@ void ParSetupFrmOpt::CLimURatdCmb_Click()
     if (index == 0) {
         const QSignalBlocker self(CLimURatdCmb);
         CLimURatdCmb->setCurrentIndex(-1);
-        st.URating = -1;
+        drive().URating = -1;
     } else if (index == 1) {
         fill(k230V, int(std::size(k230V)));
-        st.URating = 1;
+        drive().URating = 1;
     } else if (index == 2) {
         fill(k400V, int(std::size(k400V)));
-        st.URating = 2;
+        drive().URating = 2;
     }
     st.IRating = -1.0f;
     st.ULIndex = qint16(CLimURatdCmb->currentIndex());
@@ -119,8 +119,8 @@ void ParSetupFrmOpt::CLimIMaxCmb_Click()
         showCurrentLimitUnit(true);
 
     const int index = CLimIMaxCmb->currentIndex();
-    const RangeRow *table = st.URating == 1 ? k230V : (st.URating == 2 ? k400V : nullptr);
-    const int rows = st.URating == 1 ? int(std::size(k230V)) : int(std::size(k400V));
+    const RangeRow *table = drive().URating == 1 ? k230V : (drive().URating == 2 ? k400V : nullptr);
+    const int rows = drive().URating == 1 ? int(std::size(k230V)) : int(std::size(k400V));
     if (table && index == 0) {
         st.IRating = -1.0f;
         const QSignalBlocker self(CLimIMaxCmb);
@@ -131,7 +131,7 @@ void ParSetupFrmOpt::CLimIMaxCmb_Click()
     } else if (table && index >= 1 && index <= rows) {
         const RangeRow &r = table[index - 1];
         st.IRating = r.amps;
-        const QString voltage = st.URating == 1 ? QStringLiteral("230") : QStringLiteral("400");
+        const QString voltage = drive().URating == 1 ? QStringLiteral("230") : QStringLiteral("400");
         peerWindows().setDriveId(st.DriveModelName + u'-' + voltage + u'/' + QLatin1String(r.entry));
         SMCLARatingTLab->setText(QLatin1String(r.label));
     }

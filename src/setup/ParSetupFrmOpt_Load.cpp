@@ -247,7 +247,7 @@ void ParSetupFrmOpt::layoutFamily2Rating()
 
     const Family2Rating rating = family2RatingOf(s.ParamIZ);
     if (rating.is400V) {
-        st.URating = 2;
+        drive().URating = 2;
         const float p = static_cast<float>(19.0 / std::sqrt(3.0));
         const float i = static_cast<float>(36.0 / std::sqrt(3.0));
         st.KZ1Factor = st.KZ2Factor = p;
@@ -255,7 +255,7 @@ void ParSetupFrmOpt::layoutFamily2Rating()
     } else {
         st.KZ1Factor = st.KZ2Factor = 19.0f;
         st.KY1Factor = st.KY2Factor = 36.0f;
-        st.URating = 1;
+        drive().URating = 1;
     }
     CLimURatdCmb->addItem(rating.voltageEntry);
     st.IRating = rating.IRating;
@@ -313,7 +313,7 @@ void ParSetupFrmOpt::layoutPhaseLeadFamilies()
     // The range chosen earlier in this run comes back without the current choice being
     // made again.
     restoreDesignRangeList();
-    if (st.URating != -1) {
+    if (drive().URating != -1) {
         const float remembered = st.IRating;
         st.RangeComboBusy = true;
         CLimURatdCmb->setCurrentIndex(st.ULIndex);

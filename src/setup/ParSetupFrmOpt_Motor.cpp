@@ -404,7 +404,7 @@ bool ParSetupFrmOpt::MotorConsistensy()
             return false;
         if (s.ParamFA == 2) {
             double e = static_cast<double>(u.Inductance) * st.IRating;
-            if (st.URating == 2)
+            if (drive().URating == 2)
                 e /= std::sqrt(3.0);
             const std::pair<const char *, float> gains[] = {
                 {"KZ1", u.KZ1Factor}, {"KZ2", u.KZ2Factor}, {"KY1", u.KY1Factor}, {"KY2", u.KY2Factor}};

@@ -77,7 +77,7 @@ void ParSetupFrmOpt::MotorReset(bool &eraseDriveMotor)
     }
 
     // Without a motor the current loop goes back to the standard factors.
-    if (st.URating == 2) {
+    if (drive().URating == 2) {
         st.KZ1Factor = st.KZ2Factor = static_cast<float>(19.0 / std::sqrt(3.0));
         st.KY1Factor = st.KY2Factor = static_cast<float>(36.0 / std::sqrt(3.0));
     } else {

@@ -222,7 +222,7 @@ void ParSetupFrmOpt::buildFamily2Factors(UserMotorRecord &record)
     const State &st = state();
     const float inductance = static_cast<float>(valueOf(MListTxt[6]));
     float e = inductance * st.IRating;
-    if (st.URating == 2)
+    if (drive().URating == 2)
         e = static_cast<float>(e / std::sqrt(3.0f));
     // Without an inductance, or without a drive rating, the standard factors.
     if (inductance == 0.0f || !(e > 0.0f)) {

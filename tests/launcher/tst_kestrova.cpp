@@ -1,4 +1,4 @@
-#include "launcher/Kestrova.h"
+#include "kestrova/Kestrova.h"
 #include "support/MsgBoxRecorder.h"
 #include "ui_LauncherForm.h"
 
@@ -400,7 +400,7 @@ private slots:
         QDesignerCustomWidgetInterface *plugin = designerPlugin();
         QVERIFY(plugin);
         QCOMPARE(plugin->name(), QStringLiteral("quorra::Kestrova"));
-        QCOMPARE(plugin->includeFile(), QStringLiteral("launcher/Kestrova.h"));
+        QCOMPARE(plugin->includeFile(), QStringLiteral("kestrova/Kestrova.h"));
         QVERIFY(!plugin->isContainer());
         QVERIFY(!plugin->icon().isNull());
 

@@ -211,7 +211,7 @@ private slots:
         setup.URating = 2;
         setup.IRating = 14.0f;
         setup.IdMotorfromVar = 2;
-        QCOMPARE(ParSetupFrmOpt::state().URating, qint16(2));   // the members are the state
+        QCOMPARE(drive().URating, qint16(2));   // the members are the state
 
         TerminalFrame::unload();
         ParSetupFrmOpt::unload();

@@ -285,7 +285,7 @@ private slots:
         ParSetupFrmOpt::state().IRating = 3.5f;
         ParSetupFrmOpt::state().ILIndex = 4;
         ParSetupFrmOpt::state().ULIndex = 2;
-        ParSetupFrmOpt::state().URating = 1;
+        drive().URating = 1;
         ParSetupFrmOpt::state().IdMotorfromVar = 0;
         useDrive(nullptr);
         start();
@@ -299,7 +299,7 @@ private slots:
         QCOMPARE(setup.IRating, -1.0f);
         QCOMPARE(setup.ILIndex, qint16(-1));
         QCOMPARE(setup.ULIndex, qint16(-1));
-        QCOMPARE(setup.URating, qint16(-1));
+        QCOMPARE(s.URating, qint16(-1));
         QCOMPARE(setup.IdMotorfromVar, quint8(2));
     }
 

@@ -300,7 +300,7 @@ private slots:
         useDrive("WY1-a", {{"ID", 0x4605}});
         ParSetupFrmOpt &w = open();
         QCOMPARE(w.state().IRating, 7.2f);
-        QCOMPARE(w.state().URating, qint16(2));
+        QCOMPARE(drive().URating, qint16(2));
         showTab(w, 1);
         w.state().SMSelectedItem = 1;
         w.SMCLInductTxt->setText("8");
@@ -459,7 +459,7 @@ private slots:
         useDrive("WY1-a");
         ParSetupFrmOpt &w = open();
         w.state().IRating = rating;
-        w.state().URating = qint16(voltage);
+        drive().URating = qint16(voltage);
         w.ParSetApplyCmd->setEnabled(false);
         sim->clearReceived();
         w.SMCLInductTxt->setText(inductance);
@@ -508,7 +508,7 @@ private slots:
         useDrive("WY1-a");
         ParSetupFrmOpt &w = open();
         w.state().IRating = rating;
-        w.state().URating = 1;
+        drive().URating = 1;
         w.state().IdMotorfromVar = quint8(fromVar);
         const qint32 before = drive().ParamKZ1;
         const QString shownBefore = w.SMCLoopIDPTxt->text();
@@ -562,7 +562,7 @@ private slots:
         useDrive("WY1-a", {{"ID", 1536 + 7}});
         ParSetupFrmOpt &w = open();
         w.state().IRating = 4.5f;
-        w.state().URating = qint16(voltage);
+        drive().URating = qint16(voltage);
         w.state().IdMotorfromVar = 2;
         w.SMCLInductTxt->setText(inductance);
         boxes->clear();

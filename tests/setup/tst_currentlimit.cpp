@@ -52,7 +52,7 @@ class TstCurrentLimit : public SetupFixture {
     {
         useDrive(QStringLiteral("JN1-a"), words);
         ParSetupFrmOpt &w = open();
-        w.state().URating = 1;
+        drive().URating = 1;
         w.state().IRating = 8.0f;
         sim->clearReceived();
         return w;

@@ -188,7 +188,7 @@ private slots:
         ParSetupFrmOpt::State &st = ParSetupFrmOpt::state();
         st.IdMotorfromVar = quint8(choice);
         st.IRating = rating;
-        st.URating = qint16(voltage);
+        drive().URating = qint16(voltage);
         boxes->answers = answers;
 
         QCOMPARE(CheckMotorAmplifierLimits(motor(3000, peak, stall, inductance)), accepted);

@@ -354,7 +354,7 @@ private slots:
         QFETCH(QList<float>, factors);
         ParSetupFrmOpt &w = openOnline("WY1-a");
         w.state().IRating = rating;
-        w.state().URating = 1;
+        drive().URating = 1;
         typeMotor(w, "5", "Acme", "R-90");
         w.MPCLoopIDPTxt->setText(proportional);
         w.MPCLoopIQPTxt->setText(proportional);

@@ -291,7 +291,7 @@ private slots:
     {
         // A 230 V, 12 A range chosen earlier in the run.
         ParSetupFrmOpt::State &st = ParSetupFrmOpt::state();
-        st.URating = 1;
+        drive().URating = 1;
         st.ULIndex = 1;
         st.ILIndex = 3;
         st.IRating = 12.0f;
@@ -338,7 +338,7 @@ private slots:
         QFETCH(QString, summaryRated);
         if (rangeChosen) {
             ParSetupFrmOpt::State &st = ParSetupFrmOpt::state();
-            st.URating = 1;
+            drive().URating = 1;
             st.ULIndex = 1;
             st.ILIndex = 3;
             st.IRating = 12.0f;

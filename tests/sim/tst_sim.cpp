@@ -951,6 +951,44 @@ private slots:
 #endif
     }
 
+    void drivesimRefusesABadOption_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("address") << QStringList{"--address", "16"} << 2 << "drivesim: bad --address";
+        QTest::newRow("last address counts") << QStringList{"--address", "3", "--address", "x"} << 2 << "drivesim: bad --address";
+        QTest::newRow("baud") << QStringList{"--baud", "0"} << 2 << "drivesim: bad --baud";
+        QTest::newRow("split") << QStringList{"--split", "0:5"} << 2 << "drivesim: bad --split, expected N:MS";
+        QTest::newRow("prompt delay") << QStringList{"--prompt-delay", "-1"} << 2 << "drivesim: bad --prompt-delay";
+        QTest::newRow("busy") << QStringList{"--busy", "AT:5", "--busy", "ZZ:5"} << 2
+                              << "drivesim: bad --busy, expected PROC:MS with PROC one of ST, AP, AT";
+        QTest::newRow("profile") << QStringList{"--profile", "NOPE"} << 2 << "drivesim: no profile NOPE (known: WY1-a";
+        QTest::newRow("family") << QStringList{"--family", "9"} << 2 << "drivesim: no profile for family 9";
+        QTest::newRow("the type is named first") << QStringList{"--address", "99", "--profile", "NOPE"} << 2
+                                                 << "drivesim: no profile NOPE";
+        QTest::newRow("log") << QStringList{"--log", "/nonexistent/wire.log"} << 2
+                             << "drivesim: cannot open log /nonexistent/wire.log";
+    }
+    void drivesimRefusesABadOption()
+    {
+#ifndef DRIVESIM_PATH
+        QSKIP("drivesim is not built");
+#else
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QProcess sim;
+        sim.start(QStringLiteral(DRIVESIM_PATH), args);
+        QVERIFY(sim.waitForFinished(10000));
+        QCOMPARE(sim.exitCode(), exitCode);
+        QCOMPARE(sim.readAllStandardOutput(), QByteArray());
+        const QString err = QString::fromLocal8Bit(sim.readAllStandardError());
+        QVERIFY2(err.startsWith(message), qPrintable(err));
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+#endif
+    }
+
     void sequenceStore_data()
     {
         QTest::addColumn<QByteArrayList>("commands");

@@ -1,0 +1,3 @@
+#include "main/StartUp.h"
+#include <QApplication>
+#include "link/DriveState.h"
