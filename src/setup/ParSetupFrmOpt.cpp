@@ -3,9 +3,12 @@
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
 #include "link/NumericChecks.h"
+#include "platform/ui/FieldWidths.h"
 #include "setup/SetupUi.h"
 
 #include <QComboBox>
+#include <QLayout>
+#include <QPushButton>
 #include <QSignalBlocker>
 
 namespace quorra {
@@ -45,6 +48,14 @@ ParSetupFrmOpt::ParSetupFrmOpt()
         c->setCurrentIndex(-1);
     setListText(SMAdvFctImgC, kAdvancedFunctions);
     setListText(SLAdvFctImgC, kAdvancedFunctions);
+    // The summary page's commands line up at one width on the right of their frames; the
+    // window's own commands take one width too.
+    for (QPushButton *b : {GISMMSelectCmd, GICLModifCmd, GIAIModifCmd, GIEOModifCmd}) {
+        if (QLayout *l = b->parentWidget()->layout())
+            l->setAlignment(b, Qt::AlignRight);
+    }
+    giveSameWidth({GISMMSelectCmd, GICLModifCmd, GIAIModifCmd, GIEOModifCmd});
+    giveSameWidth({ParSetNextCmd, StartWzrdcmd, ParSetApplyCmd, ParSetCancelCmd, ParSetCloseCmd});
     // "Start Wizard" answers the Escape key.
     StartWzrdcmd->setShortcut(QKeySequence(Qt::Key_Escape));
     lastTab_ = ParSetupSSTab->currentIndex();

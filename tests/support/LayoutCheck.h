@@ -6,7 +6,10 @@
 // - a visible widget that reaches outside its parent (cut off), except the contents of
 //   scrolled areas (an MDI area, a scroll area), which the scroll bars reach;
 // - the text of a visible label, button, check box, option button or group-box title wider
-//   than the room it has (multi-line texts line by line), and a tab outside its tab bar.
+//   than the room it has (multi-line texts line by line), and a tab outside its tab bar;
+// - a single-line field stretched far beyond what it can hold: a text field more than three
+//   times as wide as its longest allowed text (its maximum length in digits), a list more
+//   than three times as wide as its longest entry.
 // layoutFaults() answers one line per fault, naming the widget by its object name and path;
 // an empty list is a window that shows all of its content.
 //
@@ -15,9 +18,12 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -178,6 +184,61 @@ inline void checkGroupBoxTitle(const QGroupBox *g, QStringList &faults)
         faults << QStringLiteral("%1: title \"%2\" needs %3 px, has %4").arg(nameOf(g), g->title()).arg(need).arg(room);
 }
 
+// How far a single-line field may be wider than its longest value before it reads as stretched.
+constexpr int kStretchFactor = 3;
+
+// True when a layout places the widget (a widget placed by hand keeps its designed width).
+inline bool laidOut(const QLayout *layout, const QWidget *w)
+{
+    if (!layout)
+        return false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w || laidOut(item->layout(), w))
+            return true;
+    }
+    return false;
+}
+
+inline void checkFieldWidth(const QLineEdit *e, QStringList &faults)
+{
+    // Without a maximum length the longest value is not known.
+    if (e->maxLength() >= 32767)
+        return;
+    const QFontMetrics fm(e->font());
+    const int need = fm.horizontalAdvance(QString(qMax(e->maxLength(), 2), u'0'));
+    const int room = e->contentsRect().width() - e->textMargins().left() - e->textMargins().right();
+    if (room > kStretchFactor * need)
+        faults << QStringLiteral("%1: field for %2 characters is %3 px wide, its longest value needs %4")
+                      .arg(nameOf(e))
+                      .arg(e->maxLength())
+                      .arg(room)
+                      .arg(need);
+}
+
+inline void checkListWidth(const QComboBox *c, QStringList &faults)
+{
+    const QFontMetrics fm(c->font());
+    int need = 0;
+    for (int i = 0; i < c->count(); ++i)
+        need = qMax(need, fm.horizontalAdvance(c->itemText(i)));
+    if (c->isEditable())
+        need = qMax(need, fm.horizontalAdvance(c->currentText()));
+    // An empty list shows nothing to measure.
+    if (need == 0)
+        return;
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    const QRect text = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+    const int arrow = c->width() - text.width();
+    if (c->width() - arrow > kStretchFactor * need)
+        faults << QStringLiteral("%1: list is %2 px wide, its longest entry needs %3")
+                      .arg(nameOf(c))
+                      .arg(c->width() - arrow)
+                      .arg(need);
+}
+
 inline void checkTabs(const QTabBar *bar, QStringList &faults)
 {
     for (int i = 0; i < bar->count(); ++i) {
@@ -230,6 +291,10 @@ inline void checkWidget(const QWidget *w, QStringList &faults)
         checkButton(b, faults);
     else if (const auto *g = qobject_cast<const QGroupBox *>(w))
         checkGroupBoxTitle(g, faults);
+    else if (const auto *e = qobject_cast<const QLineEdit *>(w); e && laidOut(w->parentWidget()->layout(), w))
+        checkFieldWidth(e, faults);
+    else if (const auto *c = qobject_cast<const QComboBox *>(w); c && laidOut(w->parentWidget()->layout(), w))
+        checkListWidth(c, faults);
     if (const auto *bar = qobject_cast<const QTabBar *>(w))
         checkTabs(bar, faults);
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/QuorraForm.h"
 
+#include "platform/ui/FieldWidths.h"
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QEventLoop>
@@ -49,6 +51,7 @@ void QuorraForm::setModalResponder(ModalResponder responder) { modalResponder = 
 
 void QuorraForm::adoptByHost()
 {
+    fitFieldWidths(this);
     watchPages();
     if (host)
         host->adoptForm(*this);
@@ -96,8 +99,10 @@ void QuorraForm::setVisible(bool visible)
 {
     const bool opening = visible && isHidden();
     QWidget::setVisible(visible);
-    if (opening)
+    if (opening) {
+        fitFieldWidths(this);
         fitOpeningSize();
+    }
     // Showing the window shows its sub-window by itself; hiding it must hide the sub-window
     // too, except when the sub-window hides the window because it is being minimised.
     if (!visible && mdiFrame_ && !(mdiFrame_->windowState() & Qt::WindowMinimized))

@@ -21,6 +21,11 @@ void QuorraForm::forgetSizeHints(QWidget *w)
         if (!c->isWindow())
             c->updateGeometry();
     }
+    // A hidden widget's layout keeps the hint it cached: each one computes it again.
+    for (QWidget *c : widgets) {
+        if (QLayout *l = c->layout(); l && !c->isWindow())
+            l->invalidate();
+    }
     if (QLayout *l = w->layout())
         l->invalidate();
 }
@@ -56,6 +61,10 @@ QSize QuorraForm::openingFrameSize()
 {
     ensurePolished();
     forgetSizeHints(this);
+    // The layout sets the window's minimum size when it runs: let it run on the new hints, so
+    // that a minimum left from before counts no more.
+    if (QLayout *l = layout())
+        l->activate();
     QSize content = sizeHint().expandedTo(minimumSizeHint()).expandedTo(minimumSize());
     const QSize design = designSize();
     if (design.isValid())
