@@ -4,6 +4,7 @@
 #include "application/PositionerNumbers.h"
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
+#include "link/FirmwareVersions.h"
 #include "platform/Numbers.h"
 
 #include <QCheckBox>
@@ -60,7 +61,7 @@ void InputsOutputsPage::fill()
             o->setEnabled(false);
         for (QRadioButton *o : hardware)
             o->setChecked(true);
-    } else if (s.ParamFA == 0 || (s.ParamFA == 2 && (s.ParamVE & 0xF00) <= 0x800)) {
+    } else if (s.ParamFA == 0 || (s.ParamFA == 2 && (s.ParamVE & 0xF00) <= Firmware::kPositionerPmGeneration)) {
         for (QRadioButton *o : hardware)
             o->setEnabled(false);
         for (QRadioButton *o : bus)

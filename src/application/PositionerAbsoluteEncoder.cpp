@@ -6,6 +6,7 @@
 #include "application/PositionerPage.h"
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
+#include "link/FirmwareVersions.h"
 #include "link/NumericChecks.h"
 #include "link/ProcedureRunner.h"
 #include "platform/Clock.h"
@@ -16,8 +17,6 @@ namespace quorra {
 
 namespace {
 
-// First software version (VE And &HFFFF) with the centre-set of the absolute encoder.
-constexpr qint32 kCentreSetVersion = 0x2988;
 constexpr qint32 kAbsoluteMode = 0x1;   // "TI" bit 0
 
 AbsoluteEncoderDisplay displayOf(PositionerApplication &w)
@@ -49,7 +48,7 @@ AbsoluteEncoderDisplay displayOf(PositionerApplication &w)
 EncoderState showEncoder(PositionerApplication &w, bool feedbackOn, PositionerApplication::RangeSource source)
 {
     const DriveState &s = drive();
-    const bool centreSet = s.Family2Type8 && (s.ParamVE & 0xFFFF) >= kCentreSetVersion;
+    const bool centreSet = s.Family2Type8 && (s.ParamVE & 0xFFFF) >= Firmware::kType8SinCosTracks;
     const EncoderState state = encoderState(s, feedbackOn);
     setEncoderState(displayOf(w), state, !encoderBlocked(s, feedbackOn), centreSet,
                     QStringLiteral("Absolute position range"));
@@ -63,7 +62,7 @@ EncoderState showEncoder(PositionerApplication &w, bool feedbackOn, PositionerAp
 bool absoluteEncoderPositioner()
 {
     const DriveState &s = drive();
-    return s.Family2Type8 && (s.ParamCA & kAbsoluteEncoderOption) && (s.ParamVE & 0xFFFF) >= kAbsoluteInitialisationVersion;
+    return s.Family2Type8 && (s.ParamCA & kAbsoluteEncoderOption) && (s.ParamVE & 0xFFFF) >= Firmware::kType8AbsoluteEncoder;
 }
 
 void fillPositionerEncoderDisplay(PositionerApplication &w)

@@ -8,10 +8,6 @@ namespace quorra {
 
 class PositionerApplication;
 
-// First software version (VE And &HFFFF) of a positioner with the absolute position
-// initialisation and the absolute encoder display.
-inline constexpr qint32 kAbsoluteInitialisationVersion = 0x2948;
-
 // A newer positioner with the absolute encoder option ("CA" bit 3) and a software version
 // (VE And &HFFFF) from &H2948 on.
 bool absoluteEncoderPositioner();

@@ -14,6 +14,7 @@
 #include "files/ReadParameters.h"
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
+#include "link/FirmwareVersions.h"
 #include "link/NumericChecks.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
@@ -32,11 +33,6 @@ namespace {
 constexpr qint32 kNoSecondSensor = 0x8000;
 // "CA" bit 3: absolute encoder.
 constexpr qint32 kAbsoluteEncoder = 0x8;
-// First software version (VE And &HFFF0) with the amplifier-disable reaction.
-constexpr qint32 kAmplifierDisableVersion = 0x2960;
-// First software version (VE And &HFFFF) whose DeviceNet drives take the inputs from the bus
-// only.
-constexpr qint32 kDeviceNetInputsVersion = 0x29C8;
 constexpr qint32 kProfibusNoAddress = 127;
 
 } // namespace
@@ -142,7 +138,7 @@ void PositionerApplication::Form_Load()
     Cmd_SecondSensor->setEnabled(secondSensorAvailable_);
     PosAppSetupSSTab->setTabEnabled(SecondSensor, secondSensorAvailable_);
 
-    const bool amplifierDisable = newerPositioner() && (s.ParamVE & 0xFFF0) >= kAmplifierDisableVersion;
+    const bool amplifierDisable = newerPositioner() && (s.ParamVE & 0xFFF0) >= Firmware::kType8LowResolution;
     for (QWidget *c : std::initializer_list<QWidget *>{Frm_PASAD, Lbl_EnableInputDesac, Opt_SwitchOff, Opt_StopCurLim,
                                                        Lbl_StopCurLim, Txt_StopCurLim})
         c->setEnabled(amplifierDisable);
@@ -246,7 +242,7 @@ void PositionerApplication::loadInputsOutputsVariants()
         for (QWidget *c : std::initializer_list<QWidget *>{FrameStartStop, Opt_PASIO_StartBus, Opt_PASIO_StartHard,
                                                            Opt_PASIO_StopBus, Opt_PASIO_StopHard})
             c->setEnabled(false);
-        if ((s.ParamVE & 0xFFFF) >= kDeviceNetInputsVersion) {
+        if ((s.ParamVE & 0xFFFF) >= Firmware::kType8DeviceNetInputsFromBus) {
             Opt_PASIO_InBus->setEnabled(false);
             Opt_PASIO_InHard->setEnabled(false);
             Lbl_PASIO_SeqCtrl->setEnabled(false);

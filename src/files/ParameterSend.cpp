@@ -118,7 +118,7 @@ void sendPositioner()
         SEND(VT); SEND(WA); SEND(TO); SEND(DR); SEND(RA); SEND(RR); SEND(CF); SEND(BW); SEND(RC);
         SEND(RX); SEND(MD); SEND(TM1); SEND(TM2); SEND(KG); SEND(KD); SEND(KR); SEND(FD); SEND(CH);
         SEND(CX); SEND(FX);
-        if ((parameterLoadContext().DriveVEBeforeLoad & 0xFFFF) >= 0x2988)
+        if ((parameterLoadContext().DriveVEBeforeLoad & 0xFFFF) >= Firmware::kType8SinCosTracks)
             SEND(MX);
         SEND(RB); SEND(EF); SEND(BQ); SEND(TI); SEND(RG); SEND(RF);
         choiceCC();
@@ -149,7 +149,7 @@ void sendFamily2()
     SEND(RA); SEND(RR); SEND(PX); SEND(PY); SEND(CF); SEND(BW); SEND(RC); SEND(RX); SEND(MD);
     SEND(TM1); SEND(TM2); SEND(KA); SEND(KB); SEND(KG); SEND(KD); SEND(KR); SEND(FD); SEND(CH);
     SEND(SP); SEND(TS); SEND(CX); SEND(FX);
-    if ((c.DriveVEBeforeLoad & 0xFFF0) >= 0x1200)
+    if ((c.DriveVEBeforeLoad & 0xFFF0) >= Firmware::kSinCosTracks)
         SEND(MX);
     SEND(RB); SEND(EF); SEND(BQ); SEND(TI); SEND(RG);
     if ((s.ParamVE & 0xFFF0) >= Firmware::kRfWord)
