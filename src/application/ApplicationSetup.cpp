@@ -261,7 +261,7 @@ void ApplicationSetup::RefreshParamsApplication()
         }
     }
     if (!encoderShown)
-        setEncoderState(encoderDisplay(), EncoderState::InactiveRotary, false, false, QString());
+        showInactiveEncoder(encoderDisplay());
 
     if (s.DriveTypeIs3 || s.Family2Type12) {
         ReadDriveValue(QStringLiteral("ET"), s.ParamET, l.mask);
@@ -320,24 +320,15 @@ AbsoluteEncoderDisplay ApplicationSetup::encoderDisplay()
     d.linearTravelTop = 3600;
     d.linearTravelLineTop = 3720;
     d.inactiveRangeText = QStringLiteral("Absolute position range");
+    d.centreSetVersion = versionField() >= Firmware::kSinCosTracks;
     return d;
 }
 
 void ApplicationSetup::UpdateAbsoluteEncoderDisplay(bool secondSensorOn)
 {
-    const DriveState &s = drive();
-    const EncoderState state = encoderState(s, secondSensorOn);
-    QString rangeText;
-    if (state == EncoderState::ActiveRotary) {
-        // In double precision: no product can overflow.
-        const double points = s.ParamFB != 0
-            ? double(s.ParamNR) * leadingNumber(SPPosResolTxt->text())
-            : double(s.ParamKF) / double(s.ParamEF) * double(s.ParamNR) * 4.0 * double(s.ParamRX);
-        rangeText = QStringLiteral("Absolute position range = ") + formatPattern(points, QStringLiteral("0.0"))
-            + QStringLiteral(" inc");
-    }
-    setEncoderState(encoderDisplay(), state, !encoderBlocked(s, secondSensorOn), versionField() >= Firmware::kSinCosTracks,
-                    rangeText);
+    // The range in increments, with one decimal.
+    showAbsoluteEncoder(encoderDisplay(), {leadingNumber(SPPosResolTxt->text()), secondSensorOn,
+                                           {.scaleDecimals = 0, .decimals = 1, .suffix = QStringLiteral(" inc")}});
 }
 
 void ApplicationSetup::EnableSecondSensorChk_Click()

@@ -40,24 +40,32 @@ AbsoluteEncoderDisplay displayOf(PositionerApplication &w)
     d.linearTravelTop = 3720;
     d.linearTravelLineTop = 3840;
     d.inactiveRangeText = QStringLiteral("Absolute position range         ");
+    const DriveState &s = drive();
+    d.centreSetVersion = s.Family2Type8 && (s.ParamVE & 0xFFFF) >= Firmware::kType8SinCosTracks;
     return d;
 }
 
-// The display procedure: the state for the encoder and the feedback switch; the active rotary
-// state then takes the range text from the source.
-EncoderState showEncoder(PositionerApplication &w, bool feedbackOn, PositionerApplication::RangeSource source)
+} // namespace
+
+AbsoluteRangeSource positionerRangeSource(PositionerApplication &w, PositionerApplication::RangeSource source)
 {
     const DriveState &s = drive();
-    const bool centreSet = s.Family2Type8 && (s.ParamVE & 0xFFFF) >= Firmware::kType8SinCosTracks;
-    const EncoderState state = encoderState(s, feedbackOn);
-    setEncoderState(displayOf(w), state, !encoderBlocked(s, feedbackOn), centreSet,
-                    QStringLiteral("Absolute position range"));
-    if (state == EncoderState::ActiveRotary)
-        w.AbsolutePositionRangeText(source);
-    return state;
+    AbsoluteRangeSource r;
+    double decimals = 0.0;
+    if (source == PositionerApplication::RangeSource::Image) {
+        r.resolution = s.ParamSP;
+        decimals = s.ParamDY & 15;
+        r.feedbackOn = s.ParamIF & 1;
+    } else {
+        r.resolution = leadingNumber(w.Txt_PASSP_PosRes->text());
+        decimals = leadingNumber(w.Txt_PASSP_DecNum->text());
+        r.feedbackOn = w.EnableSecondSensorChk->isChecked();
+    }
+    // The range in the position unit, with the page's decimals; a blank before the units label.
+    const int d = patternDecimals(decimals);
+    r.format = {.scaleDecimals = d, .decimals = d, .suffix = QStringLiteral(" ")};
+    return r;
 }
-
-} // namespace
 
 bool absoluteEncoderPositioner()
 {
@@ -69,7 +77,7 @@ void fillPositionerEncoderDisplay(PositionerApplication &w)
 {
     DriveState &s = drive();
     if (!absoluteEncoderPositioner()) {
-        setEncoderState(displayOf(w), EncoderState::InactiveRotary, false, false, QString());
+        showInactiveEncoder(displayOf(w));
         return;
     }
     ReadDriveValue(QStringLiteral("RL"), s.ParamRL, 0xFFFF);
@@ -77,7 +85,7 @@ void fillPositionerEncoderDisplay(PositionerApplication &w)
     ReadDriveValue(QStringLiteral("EF"), s.ParamEF, 0xFFFF);
     if (s.ParamEF == 0)
         s.ParamEF = 1;
-    showEncoder(w, s.ParamIF & 1, PositionerApplication::RangeSource::Image);
+    showAbsoluteEncoder(displayOf(w), positionerRangeSource(w, PositionerApplication::RangeSource::Image));
 }
 
 void positionerSecondSensorClicked(PositionerApplication &w)
@@ -85,9 +93,9 @@ void positionerSecondSensorClicked(PositionerApplication &w)
     const DriveState &s = drive();
     if (!absoluteEncoderPositioner() || !(rotaryEncoder(s) || linearEncoder(s)))
         return;
-    if (showEncoder(w, w.EnableSecondSensorChk->isChecked(), PositionerApplication::RangeSource::Page)
-        == EncoderState::ActiveRotary)
-        w.Lbl_AbsolutePositionUnits->setText(w.Txt_PASSP_Unit->text());
+    AbsoluteEncoderDisplay d = displayOf(w);
+    d.unitsText = w.Txt_PASSP_Unit->text();
+    showAbsoluteEncoder(d, positionerRangeSource(w, PositionerApplication::RangeSource::Page));
 }
 
 void positionerAbsolutePositionSet(PositionerApplication &w)

@@ -1,11 +1,13 @@
 #include "application/PositionerApplication.h"
 
+#include "application/AbsoluteEncoder.h"
 #include "application/ApplicationUi.h"
 #include "application/BrakePage.h"
 #include "application/BusPage.h"
 #include "application/InputsOutputsPage.h"
 #include "application/ManualPage.h"
 #include "application/ModuloPage.h"
+#include "application/PositionerAbsoluteEncoder.h"
 #include "application/PositionerNumbers.h"
 #include "application/ProfilePage.h"
 #include "application/SafetyPage.h"
@@ -352,9 +354,6 @@ QString PositionerApplication::deadBandMessage(double limit) const
 }
 
 namespace {
-// The decimals a field gives when they are exactly 1, 2 or 3; else 0.
-int patternDecimals(double d) { return d == 1.0 || d == 2.0 || d == 3.0 ? int(d) : 0; }
-
 bool failsCheck(const QLineEdit *field, double minimum, double maximum, const QString &message)
 {
     if (IsNumberInRange(field->text(), minimum, maximum))
@@ -402,31 +401,7 @@ void PositionerApplication::Txt_PASSP_Unit_KeyUp()
 
 void PositionerApplication::AbsolutePositionRangeText(RangeSource source)
 {
-    const DriveState &s = drive();
-    double r = 0.0;
-    double decimalsNumber = 0.0;
-    bool feedbackOn = false;
-    if (source == RangeSource::Image) {
-        r = s.ParamSP;
-        decimalsNumber = s.ParamDY & 15;
-        feedbackOn = s.ParamIF & 1;
-    } else {
-        r = leadingNumber(Txt_PASSP_PosRes->text());
-        decimalsNumber = leadingNumber(Txt_PASSP_DecNum->text());
-        feedbackOn = EnableSecondSensorChk->isChecked();
-    }
-    const int d = patternDecimals(decimalsNumber);
-    if (d == 0)
-        return;
-    double points = 0.0;
-    if (s.ParamFB != 0 && !feedbackOn)
-        points = r * double(s.ParamNR);
-    else if (s.ParamFB == 0 && feedbackOn)
-        points = double(s.ParamKF) / double(s.ParamEF) * (double(s.ParamNR) * 4.0 * double(s.ParamRX));
-    else
-        return;
-    Lbl_AbsolutePosRange->setText(QStringLiteral("Absolute position range = ")
-                                  + fixedDecimalsText(points / powerOfTen(d), d) + QLatin1Char(' '));
+    showAbsoluteRange(Lbl_AbsolutePosRange, positionerRangeSource(*this, source));
 }
 
 // ---- inputs-outputs page -------------------------------------------------------------------
