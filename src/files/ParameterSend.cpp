@@ -184,24 +184,24 @@ void sendFamily0()
     DriveState &s = drive();
     const qint32 fw = s.FirmwareVersion;
     choiceCC();
-    if (fw >= 32) {
+    if (fw >= Firmware::kFirmwareDriveSettingWords) {
         SEND(ET); SEND(BM); SEND(IT); SEND(VI);
         if (s.DriveTypeCode != 2) {
             SEND(TR);
-            if (fw >= 36)
+            if (fw >= Firmware::kFirmwareScalingFactorWord)
                 SEND(KF);
-            if (fw >= 40)
+            if (fw >= Firmware::kFirmwareFeedForwardWord)
                 SEND(VF);
         }
         SEND(IF); SEND(VB);
     }
-    if (fw >= 35)
+    if (fw >= Firmware::kFirmwareKmWord)
         SEND(KM);
-    if (fw >= 37)
+    if (fw >= Firmware::kFirmwarePulseInterpolationWord)
         SEND(IC);
-    if ((fw >= 67 && fw <= 79) || fw >= 87)
+    if (Firmware::antiresonanceFilter(fw))
         SEND(FR);
-    if (fw >= 36)
+    if (fw >= Firmware::kFirmwareScalingFactorWord)
         choiceIP();
     if (s.DriveTypeCode == 2)
         SendParameterGroupToDrive();
@@ -429,7 +429,7 @@ void SendApplicationGroup()
     if (s.VersionVariant5 || s.VersionVariant7) {
         SEND(AX); SEND(FS); SEND(PY);
     }
-    if (s.FirmwareVersion >= 112) {
+    if (s.FirmwareVersion >= Firmware::kFirmwareSequencePulseWords) {
         SEND(SE); SEND(PI); SEND(P1); SEND(P2);
     }
     if (s.ParamFA == 2) {

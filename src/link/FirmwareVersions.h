@@ -52,11 +52,43 @@ inline constexpr qint32 kPositionerPmGeneration = 0x800;
 // the one family-0 application drive version without a CAN bus state
 inline constexpr qint32 kFamily0ApplicationWithoutCan = 0x20583;
 
+// The firmware number FirmwareVersion ("VE" bits 4-15, a decimal number on the older
+// families): the first firmware with the words named.
+// "ET", "BM", "IT", "VI", "TR", "IF" and "VB"
+inline constexpr qint32 kFirmwareDriveSettingWords = 32;
+// "KM"
+inline constexpr qint32 kFirmwareKmWord = 35;
+// "KF", the position scaling factor, and the I2t mode "IP"
+inline constexpr qint32 kFirmwareScalingFactorWord = 36;
+// "IC", the pulse interpolation
+inline constexpr qint32 kFirmwarePulseInterpolationWord = 37;
+// "VF", the feed-forward
+inline constexpr qint32 kFirmwareFeedForwardWord = 40;
+// "PX" of the bus group, the Profibus configuration identifier
+inline constexpr qint32 kFirmwareBusConfigurationWord = 41;
+// "PY", "ME", "SP", "ET" and "BM" of the bus group, which also sends "FT" and "FL" from here
+inline constexpr qint32 kFirmwareBusGroupWords = 89;
+// "FT" and "FL" read back from the bus group
+inline constexpr qint32 kFirmwareBusGroupReadsFtFl = 96;
+// "SE" (the minimum SEQ pulse), "PI", "P1" and "P2", and the application group's "FT" and "SV"
+inline constexpr qint32 kFirmwareSequencePulseWords = 112;
+// "FR", the antiresonance filter: firmware 67 to 79, and again from 87 on
+inline constexpr qint32 kFirmwareAntiresonanceFirst = 67;
+inline constexpr qint32 kFirmwareAntiresonanceLast = 79;
+inline constexpr qint32 kFirmwareAntiresonanceAgain = 87;
+
 // family 2 types 12 and 3 (field): one of the releases that had serial absolute encoders
 // before their general release
 constexpr bool absoluteEncoderTrialRelease(qint32 field)
 {
     return field == kAbsoluteEncoderFirstTrial || field == kLowResolution || field == kAbsoluteEncoderThirdTrial;
+}
+
+// The firmware number has the antiresonance filter "FR".
+constexpr bool antiresonanceFilter(qint32 firmware)
+{
+    return (firmware >= kFirmwareAntiresonanceFirst && firmware <= kFirmwareAntiresonanceLast)
+           || firmware >= kFirmwareAntiresonanceAgain;
 }
 
 } // namespace Firmware
