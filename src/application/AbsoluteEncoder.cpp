@@ -1,5 +1,6 @@
 #include "application/AbsoluteEncoder.h"
 
+#include "application/PositionerNumbers.h"
 #include "link/CommandLayer.h"
 #include "link/DriveCommands.h"
 #include "link/DriveState.h"
@@ -38,10 +39,8 @@ void setShownEnabled(QWidget *w, bool shown, bool enabled)
     w->setEnabled(enabled);
 }
 
-} // namespace
-
-void setEncoderState(const AbsoluteEncoderDisplay &d, EncoderState state, bool enabled, bool centreEnabled,
-                     const QString &activeRangeText)
+// Sets the display to a state. enabled: the linear state's controls (not blocked).
+void setEncoderState(const AbsoluteEncoderDisplay &d, EncoderState state, bool enabled)
 {
     if (state == EncoderState::Linear) {
         d.position->setText(QStringLiteral("Absolute linear encoder"));
@@ -63,6 +62,7 @@ void setEncoderState(const AbsoluteEncoderDisplay &d, EncoderState state, bool e
         return;
     }
     const bool active = state == EncoderState::ActiveRotary;
+    const bool centreEnabled = d.centreSetVersion;
     d.position->setText(QStringLiteral("Absolute rotary encoder"));
     d.position->setEnabled(active);
     moveLeft(d.minimum, 1080);
@@ -78,9 +78,43 @@ void setEncoderState(const AbsoluteEncoderDisplay &d, EncoderState state, bool e
     d.travelLine->setEnabled(active);
     d.travelLine->setText(kRotaryArrow);
     setShownEnabled(d.range, true, active);
-    d.range->setText(active ? activeRangeText : d.inactiveRangeText);
+    d.range->setText(active ? QStringLiteral("Absolute position range") : d.inactiveRangeText);
     setShownEnabled(d.rangeLine, true, active);
     setShownEnabled(d.units, active, active);
+}
+
+} // namespace
+
+EncoderState showAbsoluteEncoder(const AbsoluteEncoderDisplay &d, const AbsoluteRangeSource &source)
+{
+    const DriveState &s = drive();
+    const EncoderState state = encoderState(s, source.feedbackOn);
+    setEncoderState(d, state, !encoderBlocked(s, source.feedbackOn));
+    if (state == EncoderState::ActiveRotary) {
+        showAbsoluteRange(d.range, source);
+        if (d.units && d.unitsText)
+            d.units->setText(*d.unitsText);
+    }
+    return state;
+}
+
+void showInactiveEncoder(const AbsoluteEncoderDisplay &d) { setEncoderState(d, EncoderState::InactiveRotary, false); }
+
+void showAbsoluteRange(QLabel *range, const AbsoluteRangeSource &source)
+{
+    const DriveState &s = drive();
+    const AbsoluteRangeFormat &f = source.format;
+    if (f.decimals == 0)
+        return;
+    double points = 0.0;
+    if (s.ParamFB != 0 && !source.feedbackOn)        // the encoder is the motor sensor
+        points = source.resolution * double(s.ParamNR);
+    else if (s.ParamFB == 0 && source.feedbackOn)    // the encoder is the second sensor
+        points = double(s.ParamKF) / double(s.ParamEF) * (double(s.ParamNR) * 4.0 * double(s.ParamRX));
+    else
+        return;
+    range->setText(QStringLiteral("Absolute position range = ")
+                   + fixedDecimalsText(points / powerOfTen(f.scaleDecimals), f.decimals) + f.suffix);
 }
 
 bool rotaryEncoder(const DriveState &s) { return (s.ParamRL == 0 || s.ParamRL == 1) && s.ParamNR >= 1; }

@@ -6,7 +6,8 @@
 // The display has three states: inactive rotary (a rotary encoder that does not give the
 // position), active rotary, and linear (its controls enabled or not by whether the encoder
 // gives the position). The states move controls, at places given in twips inside the
-// display's own frame (1 px = 15 twips).
+// display's own frame (1 px = 15 twips). The code here owns the display of both windows;
+// each window describes its own (its controls, places, captions and range format) as data.
 //
 // The commands share one start: a faulty drive refuses them, the user confirms, and the
 // drive-stopped check runs whatever the answer. The reset and the centre-set then write the
@@ -14,6 +15,8 @@
 // "RL" + guard; the positioner's set runs "PZ" + the position.
 #include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -44,15 +47,41 @@ struct AbsoluteEncoderDisplay {
     int travelTop = 0, travelLineTop = 0, linearTravelTop = 0, linearTravelLineTop = 0;
     // The range label's caption in the inactive rotary state.
     QString inactiveRangeText;
+    // The drive's firmware has the centre-set: the centre label and button are enabled in the
+    // active rotary state.
+    bool centreSetVersion = false;
+    // The units label's caption in the active rotary state; none leaves it as it is.
+    std::optional<QString> unitsText;
+};
+
+// How a window writes the range of the active rotary state: "Absolute position range = ",
+// the points over 10 to the power scaleDecimals with `decimals` decimals, then the suffix.
+// Decimals 0 leave the caption as it is.
+struct AbsoluteRangeFormat {
+    int scaleDecimals = 0;
+    int decimals = 1;
+    QString suffix;
+};
+
+// What a range is computed from: the resolution of the motor sensor, the second-sensor
+// feedback switch, and the window's format.
+struct AbsoluteRangeSource {
+    double resolution = 0.0;
+    bool feedbackOn = false;
+    AbsoluteRangeFormat format;
 };
 
 enum class EncoderState { InactiveRotary, ActiveRotary, Linear };
 
-// Sets the display to a state. enabled: the linear state's controls (not blocked);
-// centreEnabled: the centre label and button in the active rotary state. In the active rotary
-// state the range label takes activeRangeText.
-void setEncoderState(const AbsoluteEncoderDisplay &display, EncoderState state, bool enabled, bool centreEnabled,
-                     const QString &activeRangeText);
+// The display for the encoder in the image and the source's switch: the state, and in the
+// active rotary state the range and the units. Returns the state shown.
+EncoderState showAbsoluteEncoder(const AbsoluteEncoderDisplay &display, const AbsoluteRangeSource &source);
+// The inactive rotary state, for a drive without the encoder (or whose encoder is unknown).
+void showInactiveEncoder(const AbsoluteEncoderDisplay &display);
+// The range label alone, from the image's encoder words and the source: left as it is when
+// the encoder does not give the position or the format has no decimals. In double precision:
+// no product can overflow.
+void showAbsoluteRange(QLabel *range, const AbsoluteRangeSource &source);
 
 // "RL" 0 or 1 with at least one revolution; "RL" 2 with none.
 bool rotaryEncoder(const DriveState &s);

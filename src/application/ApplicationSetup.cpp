@@ -5,6 +5,7 @@
 #include "application/SecondSensorWords.h"
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
+#include "link/FirmwareVersions.h"
 #include "link/NumericChecks.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
@@ -15,15 +16,8 @@ namespace quorra {
 
 namespace {
 
-// "VE" of the family-0 application drive without a CAN bus.
-constexpr qint32 kFamily0WithoutCan = 0x20583;
 // "VE" bit 18: a type-12 drive with the second-sensor feedback switch.
 constexpr qint32 kFeedbackSwitchBit = 0x40000;
-// Versions (VE And &HFFF0) of the absolute encoder: &H1160, &H11C0 and from &H1200 on, the
-// last also with the centre-set.
-constexpr qint32 kAbsoluteVersionA = 0x1160;
-constexpr qint32 kAbsoluteVersionB = 0x11C0;
-constexpr qint32 kAbsoluteVersionFrom = 0x1200;
 constexpr qint16 kSecondSensorFeedback = 0x1;   // "IF" bit 0
 constexpr int kTwipsPerPixel = 15;
 constexpr int kTabs = 9;
@@ -101,13 +95,13 @@ QSize ApplicationSetup::designSize() const { return QSize(9390 / kTwipsPerPixel,
 
 bool ApplicationSetup::secondSensorDrive() const
 {
-    return newerApplicationDrive() && versionField() >= kSecondSensorVersion && !(drive().ParamCA & kNoSecondSensor);
+    return newerApplicationDrive() && versionField() >= Firmware::kApplicationFunctions && !(drive().ParamCA & kNoSecondSensor);
 }
 
 bool ApplicationSetup::feedbackSwitchDrive() const
 {
     const DriveState &s = drive();
-    return (s.Family2Type3 && versionField() >= kSecondSensorVersion)
+    return (s.Family2Type3 && versionField() >= Firmware::kApplicationFunctions)
         || (s.Family2Type12 && (s.ParamVE & kFeedbackSwitchBit));
 }
 
@@ -115,7 +109,7 @@ bool ApplicationSetup::absoluteEncoderDrive() const
 {
     const qint32 v = versionField();
     return newerApplicationDrive() && (drive().ParamCA & kAbsoluteEncoderOption)
-        && (v == kAbsoluteVersionA || v == kAbsoluteVersionB || v >= kAbsoluteVersionFrom);
+        && (v == Firmware::kLowResolution || v == Firmware::kAbsoluteEncoderThirdTrial || v >= Firmware::kSinCosTracks);
 }
 
 ApplicationSetup::Limits ApplicationSetup::limits() const
@@ -200,7 +194,7 @@ void ApplicationSetup::Form_Load()
             Lbl_BaudRate->setVisible(true);
             Lbl_BaudRateVal->setVisible(true);
         }
-        if (s.ParamFA == 0 && s.ParamVE == kFamily0WithoutCan) {
+        if (s.ParamFA == 0 && s.ParamVE == Firmware::kFamily0ApplicationWithoutCan) {
             Lbl_CANState->setVisible(false);
             Lbl_CANStateVal->setVisible(false);
         }
@@ -219,7 +213,7 @@ void ApplicationSetup::Form_Load()
     }
 
     // The second sensor's check boxes.
-    PulsesInterpolChk->setVisible(newerApplicationDrive() && versionField() >= kSecondSensorVersion && s.ParamFB == 0);
+    PulsesInterpolChk->setVisible(newerApplicationDrive() && versionField() >= Firmware::kApplicationFunctions && s.ParamFB == 0);
     ReversedWiringChk->setVisible(newerApplicationDrive() && s.ParamFB == 0 && (s.ParamCA & kAbsoluteEncoderOption));
     ReversePosChk->setVisible(true);
 
@@ -267,7 +261,7 @@ void ApplicationSetup::RefreshParamsApplication()
         }
     }
     if (!encoderShown)
-        setEncoderState(encoderDisplay(), EncoderState::InactiveRotary, false, false, QString());
+        showInactiveEncoder(encoderDisplay());
 
     if (s.DriveTypeIs3 || s.Family2Type12) {
         ReadDriveValue(QStringLiteral("ET"), s.ParamET, l.mask);
@@ -326,24 +320,15 @@ AbsoluteEncoderDisplay ApplicationSetup::encoderDisplay()
     d.linearTravelTop = 3600;
     d.linearTravelLineTop = 3720;
     d.inactiveRangeText = QStringLiteral("Absolute position range");
+    d.centreSetVersion = versionField() >= Firmware::kSinCosTracks;
     return d;
 }
 
 void ApplicationSetup::UpdateAbsoluteEncoderDisplay(bool secondSensorOn)
 {
-    const DriveState &s = drive();
-    const EncoderState state = encoderState(s, secondSensorOn);
-    QString rangeText;
-    if (state == EncoderState::ActiveRotary) {
-        // In double precision: no product can overflow.
-        const double points = s.ParamFB != 0
-            ? double(s.ParamNR) * leadingNumber(SPPosResolTxt->text())
-            : double(s.ParamKF) / double(s.ParamEF) * double(s.ParamNR) * 4.0 * double(s.ParamRX);
-        rangeText = QStringLiteral("Absolute position range = ") + formatPattern(points, QStringLiteral("0.0"))
-            + QStringLiteral(" inc");
-    }
-    setEncoderState(encoderDisplay(), state, !encoderBlocked(s, secondSensorOn), versionField() >= kAbsoluteVersionFrom,
-                    rangeText);
+    // The range in increments, with one decimal.
+    showAbsoluteEncoder(encoderDisplay(), {leadingNumber(SPPosResolTxt->text()), secondSensorOn,
+                                           {.scaleDecimals = 0, .decimals = 1, .suffix = QStringLiteral(" inc")}});
 }
 
 void ApplicationSetup::EnableSecondSensorChk_Click()
@@ -467,7 +452,7 @@ void ApplicationSetup::Cmd_DAS_Ok_Click()
 bool ApplicationSetup::okSecondSensor()
 {
     DriveState &s = drive();
-    if (!newerApplicationDrive() || versionField() < kSecondSensorVersion)
+    if (!newerApplicationDrive() || versionField() < Firmware::kApplicationFunctions)
         return false;
     const QString text = PosScalingFactorTxt->text();
     if (!IsNumberInRange(text, 1, 1024)) {

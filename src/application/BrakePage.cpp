@@ -3,14 +3,13 @@
 #include "application/PositionerApplication.h"
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
+#include "link/FirmwareVersions.h"
 #include "platform/Numbers.h"
 
 namespace quorra {
 
 namespace {
 
-// First software version (VE And &HFFF0) with the amplifier-disable reaction.
-constexpr qint32 kAmplifierDisableVersion = 0x2960;
 constexpr qint32 kStopWithCurrentLimit = 0x400;   // "HW" bit 10
 // "TO" of 100 % of the maximum current.
 constexpr double kFullCurrent = 32767.0;
@@ -20,7 +19,7 @@ constexpr double kLongestDelayMs = 16000.0;
 
 bool BrakePage::amplifierDisable() const
 {
-    return w.newerPositioner() && (drive().ParamVE & 0xFFF0) >= kAmplifierDisableVersion;
+    return w.newerPositioner() && (drive().ParamVE & 0xFFF0) >= Firmware::kType8LowResolution;
 }
 
 void BrakePage::fill()

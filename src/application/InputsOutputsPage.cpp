@@ -4,6 +4,7 @@
 #include "application/PositionerNumbers.h"
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
+#include "link/FirmwareVersions.h"
 #include "platform/Numbers.h"
 
 #include <QCheckBox>
@@ -21,8 +22,6 @@ constexpr qint32 kInputsFromHardware = 0x400;
 constexpr qint32 kMinSeqPulse = 0x1000;
 constexpr qint32 kInPositionWindow = 0x2000;
 constexpr qint32 kDigitalCam = 0x4000;
-// The first firmware with "SE", "PI", "P1" and "P2".
-constexpr qint32 kFirmwareWithSeqPulseWords = 112;
 
 // Bit of "CE" shown by element i (1 to 14) of Lbl_PASIO_PolarityIN: IN1-IN8 in bits 8-15,
 // then JOG- (9) down to START (14) in bits 5 to 0.
@@ -60,7 +59,7 @@ void InputsOutputsPage::fill()
             o->setEnabled(false);
         for (QRadioButton *o : hardware)
             o->setChecked(true);
-    } else if (s.ParamFA == 0 || (s.ParamFA == 2 && (s.ParamVE & 0xF00) <= 0x800)) {
+    } else if (s.ParamFA == 0 || (s.ParamFA == 2 && (s.ParamVE & 0xF00) <= Firmware::kPositionerPmGeneration)) {
         for (QRadioButton *o : hardware)
             o->setEnabled(false);
         for (QRadioButton *o : bus)
@@ -136,7 +135,7 @@ void InputsOutputsPage::write()
     SendDriveCommand(QStringLiteral("IS"), hexDigits(s.ParamIS));
     SendDriveCommand(QStringLiteral("OP"), hexDigits(s.ParamOP));
     SendDriveCommand(QStringLiteral("CS"), hexDigits(s.ParamCS));
-    if (s.FirmwareVersion >= kFirmwareWithSeqPulseWords) {
+    if (s.FirmwareVersion >= Firmware::kFirmwareSequencePulseWords) {
         SendDriveCommand(QStringLiteral("SE"), hexDigits(s.ParamSE));
         SendDriveCommand(QStringLiteral("PI"), hexDigits(s.ParamPI));
         SendDriveCommand(QStringLiteral("P1"), hexDigits(s.ParamP1));

@@ -6,6 +6,7 @@
 #include "application/PositionerPage.h"
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
+#include "link/FirmwareVersions.h"
 #include "link/NumericChecks.h"
 #include "link/ProcedureRunner.h"
 #include "platform/Clock.h"
@@ -16,8 +17,6 @@ namespace quorra {
 
 namespace {
 
-// First software version (VE And &HFFFF) with the centre-set of the absolute encoder.
-constexpr qint32 kCentreSetVersion = 0x2988;
 constexpr qint32 kAbsoluteMode = 0x1;   // "TI" bit 0
 
 AbsoluteEncoderDisplay displayOf(PositionerApplication &w)
@@ -41,36 +40,44 @@ AbsoluteEncoderDisplay displayOf(PositionerApplication &w)
     d.linearTravelTop = 3720;
     d.linearTravelLineTop = 3840;
     d.inactiveRangeText = QStringLiteral("Absolute position range         ");
-    return d;
-}
-
-// The display procedure: the state for the encoder and the feedback switch; the active rotary
-// state then takes the range text from the source.
-EncoderState showEncoder(PositionerApplication &w, bool feedbackOn, PositionerApplication::RangeSource source)
-{
     const DriveState &s = drive();
-    const bool centreSet = s.Family2Type8 && (s.ParamVE & 0xFFFF) >= kCentreSetVersion;
-    const EncoderState state = encoderState(s, feedbackOn);
-    setEncoderState(displayOf(w), state, !encoderBlocked(s, feedbackOn), centreSet,
-                    QStringLiteral("Absolute position range"));
-    if (state == EncoderState::ActiveRotary)
-        w.AbsolutePositionRangeText(source);
-    return state;
+    d.centreSetVersion = s.Family2Type8 && (s.ParamVE & 0xFFFF) >= Firmware::kType8SinCosTracks;
+    return d;
 }
 
 } // namespace
 
+AbsoluteRangeSource positionerRangeSource(PositionerApplication &w, PositionerApplication::RangeSource source)
+{
+    const DriveState &s = drive();
+    AbsoluteRangeSource r;
+    double decimals = 0.0;
+    if (source == PositionerApplication::RangeSource::Image) {
+        r.resolution = s.ParamSP;
+        decimals = s.ParamDY & 15;
+        r.feedbackOn = s.ParamIF & 1;
+    } else {
+        r.resolution = leadingNumber(w.Txt_PASSP_PosRes->text());
+        decimals = leadingNumber(w.Txt_PASSP_DecNum->text());
+        r.feedbackOn = w.EnableSecondSensorChk->isChecked();
+    }
+    // The range in the position unit, with the page's decimals; a blank before the units label.
+    const int d = patternDecimals(decimals);
+    r.format = {.scaleDecimals = d, .decimals = d, .suffix = QStringLiteral(" ")};
+    return r;
+}
+
 bool absoluteEncoderPositioner()
 {
     const DriveState &s = drive();
-    return s.Family2Type8 && (s.ParamCA & kAbsoluteEncoderOption) && (s.ParamVE & 0xFFFF) >= kAbsoluteInitialisationVersion;
+    return s.Family2Type8 && (s.ParamCA & kAbsoluteEncoderOption) && (s.ParamVE & 0xFFFF) >= Firmware::kType8AbsoluteEncoder;
 }
 
 void fillPositionerEncoderDisplay(PositionerApplication &w)
 {
     DriveState &s = drive();
     if (!absoluteEncoderPositioner()) {
-        setEncoderState(displayOf(w), EncoderState::InactiveRotary, false, false, QString());
+        showInactiveEncoder(displayOf(w));
         return;
     }
     ReadDriveValue(QStringLiteral("RL"), s.ParamRL, 0xFFFF);
@@ -78,7 +85,7 @@ void fillPositionerEncoderDisplay(PositionerApplication &w)
     ReadDriveValue(QStringLiteral("EF"), s.ParamEF, 0xFFFF);
     if (s.ParamEF == 0)
         s.ParamEF = 1;
-    showEncoder(w, s.ParamIF & 1, PositionerApplication::RangeSource::Image);
+    showAbsoluteEncoder(displayOf(w), positionerRangeSource(w, PositionerApplication::RangeSource::Image));
 }
 
 void positionerSecondSensorClicked(PositionerApplication &w)
@@ -86,9 +93,9 @@ void positionerSecondSensorClicked(PositionerApplication &w)
     const DriveState &s = drive();
     if (!absoluteEncoderPositioner() || !(rotaryEncoder(s) || linearEncoder(s)))
         return;
-    if (showEncoder(w, w.EnableSecondSensorChk->isChecked(), PositionerApplication::RangeSource::Page)
-        == EncoderState::ActiveRotary)
-        w.Lbl_AbsolutePositionUnits->setText(w.Txt_PASSP_Unit->text());
+    AbsoluteEncoderDisplay d = displayOf(w);
+    d.unitsText = w.Txt_PASSP_Unit->text();
+    showAbsoluteEncoder(d, positionerRangeSource(w, PositionerApplication::RangeSource::Page));
 }
 
 void positionerAbsolutePositionSet(PositionerApplication &w)

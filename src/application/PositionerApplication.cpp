@@ -1,11 +1,13 @@
 #include "application/PositionerApplication.h"
 
+#include "application/AbsoluteEncoder.h"
 #include "application/ApplicationUi.h"
 #include "application/BrakePage.h"
 #include "application/BusPage.h"
 #include "application/InputsOutputsPage.h"
 #include "application/ManualPage.h"
 #include "application/ModuloPage.h"
+#include "application/PositionerAbsoluteEncoder.h"
 #include "application/PositionerNumbers.h"
 #include "application/ProfilePage.h"
 #include "application/SafetyPage.h"
@@ -14,6 +16,7 @@
 #include "files/ReadParameters.h"
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
+#include "link/FirmwareVersions.h"
 #include "link/NumericChecks.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
@@ -32,11 +35,6 @@ namespace {
 constexpr qint32 kNoSecondSensor = 0x8000;
 // "CA" bit 3: absolute encoder.
 constexpr qint32 kAbsoluteEncoder = 0x8;
-// First software version (VE And &HFFF0) with the amplifier-disable reaction.
-constexpr qint32 kAmplifierDisableVersion = 0x2960;
-// First software version (VE And &HFFFF) whose DeviceNet drives take the inputs from the bus
-// only.
-constexpr qint32 kDeviceNetInputsVersion = 0x29C8;
 constexpr qint32 kProfibusNoAddress = 127;
 
 } // namespace
@@ -142,7 +140,7 @@ void PositionerApplication::Form_Load()
     Cmd_SecondSensor->setEnabled(secondSensorAvailable_);
     PosAppSetupSSTab->setTabEnabled(SecondSensor, secondSensorAvailable_);
 
-    const bool amplifierDisable = newerPositioner() && (s.ParamVE & 0xFFF0) >= kAmplifierDisableVersion;
+    const bool amplifierDisable = newerPositioner() && (s.ParamVE & 0xFFF0) >= Firmware::kType8LowResolution;
     for (QWidget *c : std::initializer_list<QWidget *>{Frm_PASAD, Lbl_EnableInputDesac, Opt_SwitchOff, Opt_StopCurLim,
                                                        Lbl_StopCurLim, Txt_StopCurLim})
         c->setEnabled(amplifierDisable);
@@ -246,7 +244,7 @@ void PositionerApplication::loadInputsOutputsVariants()
         for (QWidget *c : std::initializer_list<QWidget *>{FrameStartStop, Opt_PASIO_StartBus, Opt_PASIO_StartHard,
                                                            Opt_PASIO_StopBus, Opt_PASIO_StopHard})
             c->setEnabled(false);
-        if ((s.ParamVE & 0xFFFF) >= kDeviceNetInputsVersion) {
+        if ((s.ParamVE & 0xFFFF) >= Firmware::kType8DeviceNetInputsFromBus) {
             Opt_PASIO_InBus->setEnabled(false);
             Opt_PASIO_InHard->setEnabled(false);
             Lbl_PASIO_SeqCtrl->setEnabled(false);
@@ -356,9 +354,6 @@ QString PositionerApplication::deadBandMessage(double limit) const
 }
 
 namespace {
-// The decimals a field gives when they are exactly 1, 2 or 3; else 0.
-int patternDecimals(double d) { return d == 1.0 || d == 2.0 || d == 3.0 ? int(d) : 0; }
-
 bool failsCheck(const QLineEdit *field, double minimum, double maximum, const QString &message)
 {
     if (IsNumberInRange(field->text(), minimum, maximum))
@@ -406,31 +401,7 @@ void PositionerApplication::Txt_PASSP_Unit_KeyUp()
 
 void PositionerApplication::AbsolutePositionRangeText(RangeSource source)
 {
-    const DriveState &s = drive();
-    double r = 0.0;
-    double decimalsNumber = 0.0;
-    bool feedbackOn = false;
-    if (source == RangeSource::Image) {
-        r = s.ParamSP;
-        decimalsNumber = s.ParamDY & 15;
-        feedbackOn = s.ParamIF & 1;
-    } else {
-        r = leadingNumber(Txt_PASSP_PosRes->text());
-        decimalsNumber = leadingNumber(Txt_PASSP_DecNum->text());
-        feedbackOn = EnableSecondSensorChk->isChecked();
-    }
-    const int d = patternDecimals(decimalsNumber);
-    if (d == 0)
-        return;
-    double points = 0.0;
-    if (s.ParamFB != 0 && !feedbackOn)
-        points = r * double(s.ParamNR);
-    else if (s.ParamFB == 0 && feedbackOn)
-        points = double(s.ParamKF) / double(s.ParamEF) * (double(s.ParamNR) * 4.0 * double(s.ParamRX));
-    else
-        return;
-    Lbl_AbsolutePosRange->setText(QStringLiteral("Absolute position range = ")
-                                  + fixedDecimalsText(points / powerOfTen(d), d) + QLatin1Char(' '));
+    showAbsoluteRange(Lbl_AbsolutePosRange, positionerRangeSource(*this, source));
 }
 
 // ---- inputs-outputs page -------------------------------------------------------------------

@@ -16,6 +16,8 @@ QString numberText(double value)
 
 double powerOfTen(int decimals) { return std::pow(10.0, decimals); }
 
+int patternDecimals(double d) { return d == 1.0 || d == 2.0 || d == 3.0 ? int(d) : 0; }
+
 QString scaledText(qint64 value, int decimals) { return numberText(double(value) / powerOfTen(decimals)); }
 
 qint32 toPoints(double value, int decimals) { return toInt32HalfEven(value * powerOfTen(decimals)); }

@@ -16,6 +16,8 @@ QString numberText(double value);
 QString scaledText(qint64 value, int decimals);
 // 10^decimals as a double.
 double powerOfTen(int decimals);
+// The decimals a field gives when they are exactly 1, 2 or 3; else 0.
+int patternDecimals(double d);
 // A typed user value in points: round(value * 10^decimals), halves to even, saturated at
 // the signed 32-bit range.
 qint32 toPoints(double value, int decimals);

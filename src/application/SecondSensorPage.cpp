@@ -5,6 +5,7 @@
 #include "application/SecondSensorWords.h"
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
+#include "link/FirmwareVersions.h"
 #include "platform/Numbers.h"
 
 namespace quorra {
@@ -22,7 +23,7 @@ void SecondSensorPage::fill()
     if (!w.newerPositioner())
         return;
     ReadDriveValue(QStringLiteral("CA"), s.ParamCA, 0xFFFF);
-    if ((s.ParamVE & 0xFFF0) < kSecondSensorVersion || (s.ParamCA & kNoSecondSensor))
+    if ((s.ParamVE & 0xFFF0) < Firmware::kApplicationFunctions || (s.ParamCA & kNoSecondSensor))
         return;
     ReadDriveValue(QStringLiteral("FB"), s.ParamFB, 0xFFFF);
     w.Lbl_InputType->setText(inputTypeText(s.ParamFB));

@@ -10,8 +10,6 @@ class QCheckBox;
 
 namespace quorra {
 
-// First software version (VE And &HFFF0) with the second position sensor.
-inline constexpr qint32 kSecondSensorVersion = 0x1100;
 inline constexpr qint32 kNoSecondSensor = 0x8000;        // "CA" bit 15
 inline constexpr qint16 kReversePosition = 0x20;         // "IF" bit 5
 inline constexpr qint32 kReversedWiring = 0x8000;        // "CH" bit 15

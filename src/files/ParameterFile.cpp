@@ -38,9 +38,9 @@ bool anyFamily(const DS &) { return true; }
 bool notFamily1ButType8(const DS &s) { return s.ParamFA != 1 && s.Family2Type8; }
 bool typeCode2(const DS &s) { return s.DriveTypeCode == 2; }
 bool typeCodeNot2(const DS &s) { return s.DriveTypeCode != 2; }
-bool firmware40(const DS &s) { return s.FirmwareVersion >= 40; }
-bool firmware112(const DS &s) { return s.FirmwareVersion >= 112; }
-bool firmware112NotType8(const DS &s) { return s.FirmwareVersion >= 112 && !s.Family2Type8; }
+bool withFeedForward(const DS &s) { return s.FirmwareVersion >= Firmware::kFirmwareFeedForwardWord; }
+bool withSequencePulseWords(const DS &s) { return s.FirmwareVersion >= Firmware::kFirmwareSequencePulseWords; }
+bool withSequencePulseWordsNotType8(const DS &s) { return withSequencePulseWords(s) && !s.Family2Type8; }
 bool applicationDrive(const DS &s) { return s.DriveTypeIs3; }
 bool applicationDriveOlder(const DS &s) { return s.DriveTypeIs3 && !newerGeneration(s); }
 bool type12Or3(const DS &s) { return s.Family2Type12 || s.Family2Type3; }
@@ -110,7 +110,7 @@ const Block kPositionerBody[] = {
 
 const LineStep kFamily0[] = {v("IC", &DS::ParamIC), v("RC", &DS::ParamRX)};
 const LineStep kFamily0NotType2[] = {v("TR", &DS::ParamTR), v("KF", &DS::ParamKF),
-                                     v("VF", &DS::ParamVF, firmware40)};
+                                     v("VF", &DS::ParamVF, withFeedForward)};
 const LineStep kFamily0Application[] = {v("SP", &DS::ParamSP), v("TS", &DS::ParamTS), v("AX", &DS::ParamAX)};
 const Block kFamily0Body[] = {
     {anyFamily, kFamily0}, {typeCodeNot2, kFamily0NotType2}, {applicationDrive, kFamily0Application}};
@@ -207,7 +207,7 @@ const LineStep kAppSE[] = {v("SE", &DS::ParamSE), v("PI", &DS::ParamPI), v("P1",
 const Block kApplicationGroup[] = {
     {family2, kAppFamily2}, {anyFamily, kAppCommon},       {type8, kAppRcAndRx},
     {notType8, kAppRcFromRx}, {anyFamily, kAppFilters},    {variant5Or7, kAppVariant},
-    {firmware112NotType8, kAppFT}, {firmware112, kAppSE}};
+    {withSequencePulseWordsNotType8, kAppFT}, {withSequencePulseWords, kAppSE}};
 
 void writeStep(AtomicTextWriter &stream, const LineStep &step)
 {
@@ -267,7 +267,7 @@ struct ReadEntry {
 bool filterCellTakes(const DS &s) { return s.ParamFA != 0 || s.DriveTypeCode != 2; }
 bool feedForwardCellTakes(const DS &s)
 {
-    return s.ParamFA != 0 || (s.DriveTypeCode != 2 && s.FirmwareVersion >= 40);
+    return s.ParamFA != 0 || (s.DriveTypeCode != 2 && s.FirmwareVersion >= Firmware::kFirmwareFeedForwardWord);
 }
 
 const QHash<QString, ReadEntry> &readTable()

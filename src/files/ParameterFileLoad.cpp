@@ -263,8 +263,8 @@ private:
         const qint32 version = v & 0xFFF0;
         const bool type12Or3 = s.Family2Type12 || s.Family2Type3;
         const bool noAbsoluteEncoder =
-            (type12Or3 && version < Firmware::kSinCosTracks && version != 0x1140 && version != 0x1160 && version != 0x11C0)
-            || (s.Family2Type8 && (v & 0xFFFF) < 0x2948);
+            (type12Or3 && version < Firmware::kSinCosTracks && !Firmware::absoluteEncoderTrialRelease(version))
+            || (s.Family2Type8 && (v & 0xFFFF) < Firmware::kType8AbsoluteEncoder);
         if (noAbsoluteEncoder) {
             const qint32 cx = valueOrAbsent(lines_, "CX");
             if (cx == 7 || cx == 8 || cx == 9)

@@ -128,7 +128,7 @@ void sendPositioner()
         SEND(VT); SEND(WA); SEND(TO); SEND(DR); SEND(RA); SEND(RR); SEND(CF); SEND(BW); SEND(RC);
         SEND(RX); SEND(MD); SEND(TM1); SEND(TM2); SEND(KG); SEND(KD); SEND(KR); SEND(FD); SEND(CH);
         SEND(CX); SEND(FX);
-        if ((parameterLoadContext().DriveVEBeforeLoad & 0xFFFF) >= 0x2988)
+        if ((parameterLoadContext().DriveVEBeforeLoad & 0xFFFF) >= Firmware::kType8SinCosTracks)
             SEND(MX);
         SEND(RB); SEND(EF); SEND(BQ); SEND(TI); SEND(RG); SEND(RF);
         choiceCC();
@@ -159,7 +159,7 @@ void sendFamily2()
     SEND(RA); SEND(RR); SEND(PX); SEND(PY); SEND(CF); SEND(BW); SEND(RC); SEND(RX); SEND(MD);
     SEND(TM1); SEND(TM2); SEND(KA); SEND(KB); SEND(KG); SEND(KD); SEND(KR); SEND(FD); SEND(CH);
     SEND(SP); SEND(TS); SEND(CX); SEND(FX);
-    if ((c.DriveVEBeforeLoad & 0xFFF0) >= 0x1200)
+    if ((c.DriveVEBeforeLoad & 0xFFF0) >= Firmware::kSinCosTracks)
         SEND(MX);
     SEND(RB); SEND(EF); SEND(BQ); SEND(TI); SEND(RG);
     if ((s.ParamVE & 0xFFF0) >= Firmware::kRfWord)
@@ -194,24 +194,24 @@ void sendFamily0()
     DriveState &s = drive();
     const qint32 fw = s.FirmwareVersion;
     choiceCC();
-    if (fw >= 32) {
+    if (fw >= Firmware::kFirmwareDriveSettingWords) {
         SEND(ET); SEND(BM); SEND(IT); SEND(VI);
         if (s.DriveTypeCode != 2) {
             SEND(TR);
-            if (fw >= 36)
+            if (fw >= Firmware::kFirmwareScalingFactorWord)
                 SEND(KF);
-            if (fw >= 40)
+            if (fw >= Firmware::kFirmwareFeedForwardWord)
                 SEND(VF);
         }
         SEND(IF); SEND(VB);
     }
-    if (fw >= 35)
+    if (fw >= Firmware::kFirmwareKmWord)
         SEND(KM);
-    if (fw >= 37)
+    if (fw >= Firmware::kFirmwarePulseInterpolationWord)
         SEND(IC);
-    if ((fw >= 67 && fw <= 79) || fw >= 87)
+    if (Firmware::antiresonanceFilter(fw))
         SEND(FR);
-    if (fw >= 36)
+    if (fw >= Firmware::kFirmwareScalingFactorWord)
         choiceIP();
     if (s.DriveTypeCode == 2)
         SendParameterGroupToDrive();
@@ -447,7 +447,7 @@ void SendApplicationGroup()
     if (s.VersionVariant5 || s.VersionVariant7) {
         SEND(AX); SEND(FS); SEND(PY);
     }
-    if (s.FirmwareVersion >= 112) {
+    if (s.FirmwareVersion >= Firmware::kFirmwareSequencePulseWords) {
         SEND(SE); SEND(PI); SEND(P1); SEND(P2);
     }
     if (s.ParamFA == 2) {

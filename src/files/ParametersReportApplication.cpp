@@ -3,6 +3,7 @@
 // drive. Reading the first field of a window that is not loaded loads it (and it reads the
 // drive), so every condition here is tested when its row is reached.
 #include "files/ReportWriting.h"
+#include "link/FirmwareVersions.h"
 
 namespace quorra {
 
@@ -82,7 +83,7 @@ void writePositionerApplication(ReportWriting &r)
         {QStringLiteral("Enable second sensor feedback"), type8, posTicked("EnableSecondSensorChk")},
         {QStringLiteral("Absolute position range"),
          [](ReportWriting &w) {
-             return w.s.Family2Type8 && (w.s.ParamCA & 8) != 0 && (w.s.ParamVE & 0xFFFF) >= 0x2948 && w.s.ParamRL != 0;
+             return w.s.Family2Type8 && (w.s.ParamCA & 8) != 0 && (w.s.ParamVE & 0xFFFF) >= Firmware::kType8AbsoluteEncoder && w.s.ParamRL != 0;
          },
          [](ReportWriting &w) {
              return w.text(kPositionerWindow, QStringLiteral("Lbl_AbsolutePosRange")) + QLatin1Char(' ')
@@ -112,7 +113,7 @@ void writePositionerApplication(ReportWriting &r)
         {QStringLiteral("Brake off delay (ms)"), nullptr, pos("Txt_PASGP_BrakeOff")},
     });
 
-    if (r.s.Family2Type8 && (r.s.ParamVE & 0xFFF0) >= 0x2960) {
+    if (r.s.Family2Type8 && (r.s.ParamVE & 0xFFF0) >= Firmware::kType8LowResolution) {
         heading(r, "Amplifier disable parameters");
         writeRows(r, {
             {QStringLiteral("Enable input desactivation"), nullptr,
@@ -229,9 +230,10 @@ void writeDriveApplication(ReportWriting &r)
             {QStringLiteral("Baud rate"), [](ReportWriting &w) { return w.s.Family2Type3; }, app("Lbl_BaudRateVal")},
         });
         applicationScaling(r);
-        // The second sensor of a type-3 drive comes with newer family-2 firmware from 0x1100 on;
-        // below it the wiring line stands in the scaling section, with no heading of its own.
-        if (r.s.Family2Type3 && (r.s.ParamVE & 0xFFF0) >= 0x1100) {
+        // The second sensor of a type-3 drive comes with the application functions of newer
+        // family-2 firmware; below it the wiring line stands in the scaling section, with no
+        // heading of its own.
+        if (r.s.Family2Type3 && (r.s.ParamVE & 0xFFF0) >= Firmware::kApplicationFunctions) {
             writeRows(r, {{QStringLiteral("Enable second sensor feedback"), nullptr, appTicked("EnableSecondSensorChk")}});
             applicationSecondSensor(r);
         } else {
@@ -242,7 +244,7 @@ void writeDriveApplication(ReportWriting &r)
         applicationSafetyLimits(r, [](ReportWriting &w) { return w.s.ParamFA == 1 || w.s.Family2Type3; });
         return;
     }
-    if (!r.s.Family2Type12 || (r.s.ParamVE & 0xFFF0) < 0x1100)
+    if (!r.s.Family2Type12 || (r.s.ParamVE & 0xFFF0) < Firmware::kApplicationFunctions)
         return;
     applicationScaling(r);
     applicationSafetyLimits(r, nullptr);

@@ -2,6 +2,7 @@
 // window's output settings), the motor, current limitation, speed limitation and the
 // encoder output, copied from the setup, status and hardware-option windows.
 #include "files/ReportWriting.h"
+#include "link/FirmwareVersions.h"
 
 namespace quorra {
 
@@ -88,7 +89,7 @@ void writeGeneralInfo(ReportWriting &r)
         r.line(QStringLiteral("Undervolt fault opens AOK relay contact"),
                r.source.menuChecked(ReportField{kMainWindow, QStringLiteral("mnuAOKYes")}) ? QStringLiteral(": Yes")
                                                                                           : QStringLiteral(": No"));
-        if ((s.ParamVE & 0xFF0) >= 0x90)
+        if ((s.ParamVE & 0xFF0) >= Firmware::kPhasingOutput)
             phasingOkLine(r);
     }
     if (s.Family2Type8 && !s.VersionVariant7)

@@ -74,21 +74,26 @@ bool notFamily2(const DriveState &s) { return s.ParamFA != 2; }
 bool applicationDrive(const DriveState &s) { return s.DriveTypeIs3; }
 bool notApplicationDrive(const DriveState &s) { return !s.DriveTypeIs3; }
 
-bool fw32(const DriveState &s) { return s.FirmwareVersion >= 32; }
-bool fw35(const DriveState &s) { return s.FirmwareVersion >= 35; }
-bool fw37(const DriveState &s) { return s.FirmwareVersion >= 37; }
-bool fw41(const DriveState &s) { return s.FirmwareVersion >= 41; }
-bool fw89(const DriveState &s) { return s.FirmwareVersion >= 89; }
-bool fw96(const DriveState &s) { return s.FirmwareVersion >= 96; }
-bool fw112(const DriveState &s) { return s.FirmwareVersion >= 112; }
-bool fwWithFR(const DriveState &s)
+bool withDriveSettingWords(const DriveState &s) { return s.FirmwareVersion >= Firmware::kFirmwareDriveSettingWords; }
+bool withKmWord(const DriveState &s) { return s.FirmwareVersion >= Firmware::kFirmwareKmWord; }
+bool withPulseInterpolation(const DriveState &s)
 {
-    const qint32 fw = s.FirmwareVersion;
-    return (fw >= 67 && fw <= 79) || fw >= 87;
+    return s.FirmwareVersion >= Firmware::kFirmwarePulseInterpolationWord;
 }
+bool withBusConfiguration(const DriveState &s) { return s.FirmwareVersion >= Firmware::kFirmwareBusConfigurationWord; }
+bool withBusGroupWords(const DriveState &s) { return s.FirmwareVersion >= Firmware::kFirmwareBusGroupWords; }
+bool withBusGroupFtFl(const DriveState &s) { return s.FirmwareVersion >= Firmware::kFirmwareBusGroupReadsFtFl; }
+bool withSequencePulseWords(const DriveState &s) { return s.FirmwareVersion >= Firmware::kFirmwareSequencePulseWords; }
+bool withAntiresonanceFilter(const DriveState &s) { return Firmware::antiresonanceFilter(s.FirmwareVersion); }
 bool notTypeCode2(const DriveState &s) { return s.DriveTypeCode != 2; }
-bool notTypeCode2Fw36(const DriveState &s) { return s.DriveTypeCode != 2 && s.FirmwareVersion >= 36; }
-bool notTypeCode2Fw40(const DriveState &s) { return s.DriveTypeCode != 2 && s.FirmwareVersion >= 40; }
+bool notTypeCode2WithScalingFactor(const DriveState &s)
+{
+    return s.DriveTypeCode != 2 && s.FirmwareVersion >= Firmware::kFirmwareScalingFactorWord;
+}
+bool notTypeCode2WithFeedForward(const DriveState &s)
+{
+    return s.DriveTypeCode != 2 && s.FirmwareVersion >= Firmware::kFirmwareFeedForwardWord;
+}
 bool typeCode2(const DriveState &s) { return s.DriveTypeCode == 2; }
 bool optionNumber19(const DriveState &s) { return s.PositionerOptionNumber == 19; }
 
@@ -149,12 +154,13 @@ const ReadTable &family0Branch()
 {
     static const ReadTable t = {
         {nullptr, {low("RC", &DriveState::ParamRX)}},
-        {fw32, {U16(ET), U16(BM), U16(IT), I16(VI), U16(TR, notTypeCode2), U16(KF, notTypeCode2Fw36),
-                U16(VF, notTypeCode2Fw40), I16(IF), I16(VB)}},
+        {withDriveSettingWords,
+         {U16(ET), U16(BM), U16(IT), I16(VI), U16(TR, notTypeCode2), U16(KF, notTypeCode2WithScalingFactor),
+          U16(VF, notTypeCode2WithFeedForward), I16(IF), I16(VB)}},
         {applicationDrive, {U16(SP), I16(TS), U16(ET)}},
-        {fw35, {U16(KM)}},
-        {fw37, {U16(IC)}},
-        {fwWithFR, {U16(FR)}},
+        {withKmWord, {U16(KM)}},
+        {withPulseInterpolation, {U16(IC)}},
+        {withAntiresonanceFilter, {U16(FR)}},
         {typeCode2, {group(busGroup)}},
         {optionNumber19, {U16(PX)}},
     };
@@ -203,7 +209,7 @@ const ReadTable &applicationSet()
         {notFamily1OtherPositioner, {low("RC", &DriveState::ParamRX)}},
         {family1OrNewerPositioner, {S32(EF)}},
         {variant5or7, {U16(AX), U16(FS), I16(PY)}},
-        {fw112, {U16(SE), S32(PI), S32(P1), S32(P2)}},
+        {withSequencePulseWords, {U16(SE), S32(PI), S32(P1), S32(P2)}},
         {family2, {U16(IZ), U16(KZ1), U16(KZ2), U16(KY1), U16(KY2), U16(KA), U16(KB), U16(KC)}},
         {notFamily2, {U16(IC), U16(GC)}},
     };
@@ -215,9 +221,9 @@ const ReadTable &busGroup()
 {
     static const ReadTable t = {
         {nullptr, {U16(KS), I16(TS), I16(TB), U16(KR)}},
-        {fw41, {U16(PX)}},
-        {fw89, {I16(PY), low("ME", &DriveState::AppGroupME), U16(SP), U16(ET), U16(BM)}},
-        {fw96, {U16(FT), U16(FL)}},
+        {withBusConfiguration, {U16(PX)}},
+        {withBusGroupWords, {I16(PY), low("ME", &DriveState::AppGroupME), U16(SP), U16(ET), U16(BM)}},
+        {withBusGroupFtFl, {U16(FT), U16(FL)}},
     };
     return t;
 }

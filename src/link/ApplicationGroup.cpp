@@ -2,6 +2,7 @@
 
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
+#include "link/FirmwareVersions.h"
 #include "link/ProcedureRunner.h"
 #include "platform/AtomicFile.h"
 #include "platform/Numbers.h"
@@ -59,10 +60,14 @@ struct SendEntry {
 const SendEntry kSendOrder[] = {
     {"KS", &DriveState::ParamKS, 0},     {"KR", &DriveState::ParamKR, 0},
     {"TS", &DriveState::ParamTS, 0},     {"TB", &DriveState::ParamTB, 0},
-    {"PX", &DriveState::ParamPX, 41},    {"PY", &DriveState::ParamPY, 89},
-    {"ME", &DriveState::AppGroupME, 89}, {"SP", &DriveState::ParamSP, 89},
-    {"ET", &DriveState::ParamET, 89},    {"BM", &DriveState::ParamBM, 89},
-    {"FT", &DriveState::ParamFT, 89},    {"FL", &DriveState::ParamFL, 89},
+    {"PX", &DriveState::ParamPX, Firmware::kFirmwareBusConfigurationWord},
+    {"PY", &DriveState::ParamPY, Firmware::kFirmwareBusGroupWords},
+    {"ME", &DriveState::AppGroupME, Firmware::kFirmwareBusGroupWords},
+    {"SP", &DriveState::ParamSP, Firmware::kFirmwareBusGroupWords},
+    {"ET", &DriveState::ParamET, Firmware::kFirmwareBusGroupWords},
+    {"BM", &DriveState::ParamBM, Firmware::kFirmwareBusGroupWords},
+    {"FT", &DriveState::ParamFT, Firmware::kFirmwareBusGroupWords},
+    {"FL", &DriveState::ParamFL, Firmware::kFirmwareBusGroupWords},
 };
 
 bool streamFailed(const AtomicTextWriter &stream)

@@ -159,6 +159,42 @@ void fail()
     finishSearch();
 }
 
+// What asking for a drive on one port at one rate came to.
+enum class Attempt { Connected, NoDrive, PortFailed };
+
+// Opens port n at the baud index, which becomes the drive's, and looks for the drive there.
+Attempt tryPort(int n, qint32 baudIndex)
+{
+    DriveState &s = drive();
+    s.BaudIndex = baudIndex;
+    if (!openPortAt(n, baudIndex))
+        return Attempt::PortFailed;
+    CheckCommPortOpen();
+    HandshakeDrive();
+    return s.DriveConnected ? Attempt::Connected : Attempt::NoDrive;
+}
+
+// A port the search tries (named on the command line, remembered or scanned): a drive found
+// there ends the connection with its transcript and the port and rate checked in the menus.
+Attempt trySearchedPort(int n, qint32 baudIndex, qint16 oldPort, qint32 oldBaud)
+{
+    const Attempt a = tryPort(n, baudIndex);
+    if (a == Attempt::Connected) {
+        showConnectedOn(oldPort, oldBaud);
+        succeed();
+    }
+    return a;
+}
+
+// True when the attempt ends the connection: a drive found, or a port that failed to open,
+// which fails the whole connection.
+bool connectionEnds(Attempt a)
+{
+    if (a == Attempt::PortFailed)
+        fail();
+    return a != Attempt::NoDrive;
+}
+
 // Tries one port of the search (remembered or scanned) with its transcript lines.
 void announceAttempt(int n)
 {
@@ -238,15 +274,12 @@ void ConnectDrive(bool searchFlag)
     // The chosen port.
     if (s.LastPort != -1) {
         closePort();
-        if (!validBaudIndex(s.BaudIndex))
-            s.BaudIndex = kBaudIndexFastest;
-        if (!openPortAt(s.LastPort, s.BaudIndex)) {
+        const Attempt a = tryPort(s.LastPort, validBaudIndex(s.BaudIndex) ? s.BaudIndex : kBaudIndexFastest);
+        if (a == Attempt::PortFailed) {
             fail();
             return;
         }
-        CheckCommPortOpen();
-        HandshakeDrive();
-        if (s.DriveConnected) {
+        if (a == Attempt::Connected) {
             linkUi().showLinkUp();
             if (s.BaudIndex != oldBaud)
                 linkUi().checkBaudMenu(s.BaudIndex);
@@ -264,18 +297,8 @@ void ConnectDrive(bool searchFlag)
         s.LastPort = qint16(n);
         if (presentPort(n)) {
             linkUi().appendTerminalText(QStringLiteral("\nTry to connect on Com") + num(n) + QStringLiteral("..."));
-            s.BaudIndex = kBaudIndexFastest;
-            if (!openPortAt(n, s.BaudIndex)) {
-                fail();
+            if (connectionEnds(trySearchedPort(n, kBaudIndexFastest, oldPort, oldBaud)))
                 return;
-            }
-            CheckCommPortOpen();
-            HandshakeDrive();
-            if (s.DriveConnected) {
-                showConnectedOn(oldPort, oldBaud);
-                succeed();
-                return;
-            }
             if (s.CommAbortRequested) {
                 setPortPresent(n, false);
                 closePort();
@@ -297,18 +320,8 @@ void ConnectDrive(bool searchFlag)
         if (presentPort(n) && validBaudIndex(s.CommSettingsRecord.BaudIndex)) {
             linkUi().processEvents();
             announceAttempt(n);
-            s.BaudIndex = s.CommSettingsRecord.BaudIndex;
-            if (!openPortAt(n, s.BaudIndex)) {
-                fail();
+            if (connectionEnds(trySearchedPort(n, s.CommSettingsRecord.BaudIndex, oldPort, oldBaud)))
                 return;
-            }
-            CheckCommPortOpen();
-            HandshakeDrive();
-            if (s.DriveConnected) {
-                showConnectedOn(oldPort, oldBaud);
-                succeed();
-                return;
-            }
             if (s.CommAbortRequested)
                 closePort();
             else
@@ -323,21 +336,12 @@ void ConnectDrive(bool searchFlag)
             continue;
         announceAttempt(n);
         s.LastPort = qint16(n);
-        s.BaudIndex = kBaudIndexFastest;
-        if (!openPortAt(n, s.BaudIndex)) {
-            // A port in use or failing: the next one.
-            closePort();
-            continue;
-        }
-        CheckCommPortOpen();
-        HandshakeDrive();
-        if (s.DriveConnected) {
-            showConnectedOn(oldPort, oldBaud);
-            succeed();
+        const Attempt a = trySearchedPort(n, kBaudIndexFastest, oldPort, oldBaud);
+        if (a == Attempt::Connected)
             return;
-        }
         closePort();
-        if (s.CommAbortRequested)
+        // A port in use or failing: the next one, even after a stop request.
+        if (a == Attempt::NoDrive && s.CommAbortRequested)
             break;
     }
     fail();

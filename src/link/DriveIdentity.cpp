@@ -62,7 +62,7 @@ DriveIdentityValues DecodeDriveIdentity(qint32 fa, qint32 ve)
         v.Family2Type8 = n == 8 && version >= Firmware::kNewerGeneration;
     }
     v.VersionVariant7 = variantNibble(ve) == 7;
-    if (fa == 2 && n == 8 && (ve & 0xFF00) > 0x800 && ((ve >> 20) & 0xF) == 1)
+    if (fa == 2 && n == 8 && (ve & 0xFF00) > Firmware::kPositionerPmGeneration && ((ve >> 20) & 0xF) == 1)
         v.DriveModelText = QStringLiteral("GWY1-8");
 
     v.PositionerOptionNumber = (v.DriveTypeCode == 12 && v.PositionerOption == 10) ? 19 : 0;

@@ -3,6 +3,7 @@
 #include "link/CommandLayer.h"
 #include "link/DriveIdentity.h"
 #include "link/DriveState.h"
+#include "link/FirmwareVersions.h"
 #include "link/ProcedureRunner.h"
 #include "main/P55.h"
 #include "main/PanelSupport.h"
@@ -26,8 +27,6 @@ constexpr quint16 kGearing = 0x4000;
 // "CA", "TI"
 constexpr qint32 kAbsoluteSensor = 0x0008;
 constexpr qint32 kAbsoluteMode = 0x0001;
-// Lowest "VE" (low 16 bits) with the absolute mode.
-constexpr quint16 kAbsoluteModeVersion = 10631;
 
 const QString kEnableGearing = QStringLiteral("Enable Gearing");
 const QString kDisableGearing = QStringLiteral("Disable Gearing");
@@ -93,7 +92,7 @@ void PcCtrlPositionner::Form_Load()
         showPhasingButton(PosCtrlPhasingCmd);
 
     AbsoluteModeFrm->setVisible(s.Family2Type8 && (s.ParamCA & kAbsoluteSensor)
-                                && quint16(s.ParamVE) > kAbsoluteModeVersion);
+                                && quint16(s.ParamVE) >= Firmware::kType8SinCosTracks);
 
     if (family0Positioner(s)) {
         uncheck(PosSoftCOnBtn);

@@ -3,6 +3,7 @@
 #include "sequences/SeqSetupFrame.h"
 
 #include "link/DriveState.h"
+#include "link/FirmwareVersions.h"
 
 #include <QLabel>
 
@@ -205,7 +206,7 @@ void SeqSetupFrame::Cb_MovType_Click()
         Lbl_Speed->setText(QStringLiteral("Ratio (%)"));
         Chk_ReverseGearing->setChecked(false);
         const DriveState &s = drive();
-        if (s.DriveConnected && !s.OfflineMode && (s.ParamVE & 0xFFF0) < 0x2960) {
+        if (s.DriveConnected && !s.OfflineMode && (s.ParamVE & 0xFFF0) < Firmware::kType8LowResolution) {
             Chk_ReverseGearing->setVisible(false);
             frame = 3435;
         }

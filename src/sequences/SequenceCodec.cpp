@@ -1,6 +1,7 @@
 #include "sequences/SequenceCodec.h"
 
 #include "link/DriveState.h"
+#include "link/FirmwareVersions.h"
 #include "platform/Numbers.h"
 
 #include <QLocale>
@@ -71,7 +72,7 @@ SequenceCodecInput SequenceCodecInput::fromDrive(qint16 positionDecimals)
     in.DriveConnected = s.DriveConnected;
     in.ScaledSpeedDrive = s.DriveIsPositioner && (s.ParamHW & 0x01000000);
     in.GearingDrive = (s.Family2Type8 && (s.ParamHW & 0x00200000)) || !s.DriveConnected;
-    in.ReverseGearingShown = (s.ParamVE & ~0xF) >= 0x2960 || !s.DriveConnected || s.OfflineMode;
+    in.ReverseGearingShown = (s.ParamVE & ~0xF) >= Firmware::kType8LowResolution || !s.DriveConnected || s.OfflineMode;
     in.MaxSpeedRpm = s.MaxSpeedRpm;
     in.PositionDecimals = positionDecimals;
     return in;

@@ -73,7 +73,7 @@ bool firmwareRefusesSerialEncoders(const DriveState &s)
 {
     if (s.Family2Type12 || s.Family2Type3) {
         const qint32 v = s.ParamVE & 0xFFF0;
-        return v < 0x1200 && v != 0x1140 && v != 0x1160 && v != 0x11C0;
+        return v < Firmware::kSinCosTracks && !Firmware::absoluteEncoderTrialRelease(v);
     }
     return s.Family2Type8 && (s.ParamVE & 0xFFFF) < Firmware::kType8AbsoluteEncoder;
 }

@@ -1,6 +1,6 @@
 // Sequence files through the editor's File menu: the bytes a save writes, a table saved and
-// loaded back, files with a short count or odd headers, and every file the load refuses
-// without touching the table.
+// loaded back, files with a short count or odd headers, every file the load refuses without
+// touching the table, and a failed write of the file or of the report.
 #include "SequenceFileTestSupport.h"
 
 #include "platform/FileDialog.h"
@@ -269,26 +269,47 @@ private slots:
         QVERIFY(testfiles::entries(tmp_->path()).isEmpty());
     }
 
+    // A write that fails, for the sequence file and for the report alike: one box, and the old
+    // file stays as it was with nothing left beside it.
+    void failedSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("oldContents");
+        QTest::addColumn<qint64>("sizeLimit");
+        QTest::addColumn<QString>("notSaved");
+        QTest::newRow("sequence file") << "mnuFile2SaveSeq" << "old.seq" << QByteArray("old contents") << qint64(1000)
+                                       << "The sequences were not saved.";
+        QTest::newRow("report") << "mnuFile2SaveReport" << "old.txt" << QByteArray("old report") << qint64(200)
+                                << "The report was not saved.";
+    }
     void failedSaveKeepsTheOldFile()
     {
 #ifdef QUORRA_HAVE_FILE_SIZE_LIMIT
+        QFETCH(QString, menu);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, oldContents);
+        QFETCH(qint64, sizeLimit);
+        QFETCH(QString, notSaved);
         SeqSetupFrame &w = openWithoutDrive();
         putSequences(w, oneOfEachMovement());
-        const QString file = path(QStringLiteral("old.seq"));
-        QVERIFY(testfiles::writePlain(file, "old contents"));
+        QAction *save = w.findChild<QAction *>(menu);
+        QVERIFY(save);
+        const QString file = path(name);
+        QVERIFY(testfiles::writePlain(file, oldContents));
         {
-            testfiles::FileSizeLimit limit(1000);
+            testfiles::FileSizeLimit limit{rlim_t(sizeLimit)};
             QVERIFY(limit.active());
             FileDialogRecorder dialogs;
             dialogs.answers = {file};
-            w.mnuFile2SaveSeq->trigger();
+            save->trigger();
             QCOMPARE(dialogs.dialogs.size(), 1);
         }
         QCOMPARE(boxes().texts(), (QStringList{file + " already exists.\nDo you want to replace it?",
-                                               "The file " + file + " cannot be written.\r\nThe sequences were not saved."}));
+                                               "The file " + file + " cannot be written.\r\n" + notSaved}));
         QCOMPARE(boxes().boxes.last().icon, MsgIcon::Critical);
-        QCOMPARE(testfiles::readAll(file), QByteArray("old contents"));
-        QCOMPARE(testfiles::entries(tmp_->path()), QStringList{"old.seq"});
+        QCOMPARE(testfiles::readAll(file), oldContents);
+        QCOMPARE(testfiles::entries(tmp_->path()), QStringList{name});
 #else
         QSKIP("needs a file size limit");
 #endif

@@ -1,5 +1,6 @@
 // The sequence report through the editor's File menu: the text file line by line, the items
-// sent to the printer, Cancel in the print dialog, and the failures.
+// sent to the printer, Cancel in the print dialog, and the printer's failures (a failed write
+// of the report file is tested with the sequence file's, in tst_seqfiles).
 #include "SequenceFileTestSupport.h"
 
 #include "platform/FileDialog.h"
@@ -284,31 +285,6 @@ private slots:
         QCOMPARE(boxes().texts(), QStringList{"The report could not be printed."});
         QCOMPARE(boxes().boxes.first().icon, MsgIcon::Critical);
         QCOMPARE(boxes().boxes.first().title, QStringLiteral("Tormeda"));
-    }
-
-    void failedReportWriteKeepsTheOldFile()
-    {
-#ifdef QUORRA_HAVE_FILE_SIZE_LIMIT
-        SeqSetupFrame &w = openWithoutDrive();
-        putSequences(w, oneOfEachMovement());
-        const QString file = path(QStringLiteral("old.txt"));
-        QVERIFY(testfiles::writePlain(file, "old report"));
-        {
-            testfiles::FileSizeLimit limit(200);
-            QVERIFY(limit.active());
-            FileDialogRecorder dialogs;
-            dialogs.answers = {file};
-            w.mnuFile2SaveReport->trigger();
-            QCOMPARE(dialogs.dialogs.size(), 1);
-        }
-        QCOMPARE(boxes().texts(), (QStringList{file + " already exists.\nDo you want to replace it?",
-                                               "The file " + file + " cannot be written.\r\nThe report was not saved."}));
-        QCOMPARE(boxes().boxes.last().icon, MsgIcon::Critical);
-        QCOMPARE(testfiles::readAll(file), QByteArray("old report"));
-        QCOMPARE(testfiles::entries(tmp_->path()), QStringList{"old.txt"});
-#else
-        QSKIP("needs a file size limit");
-#endif
     }
 
     void cancelledSaveWritesNothing()
