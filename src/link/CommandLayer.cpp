@@ -72,11 +72,17 @@ void showCommunicationError(const QString &command)
 }
 
 // A port that cannot answer ends the link at once, whatever the error-box mode: no attempt
-// waits on it and no retry is written to it. The box is shown as for a silent drive when
-// the mode asks for it.
+// waits on it and no retry is written to it. What still waits to be written is dropped and the
+// port closed before anything else runs, so that nothing tries the dead device again behind
+// the box (whose event loop would otherwise spin on it). The box is shown as for a silent
+// drive when the mode asks for it.
 void lostLinkPort(const QString &command)
 {
     DriveState &s = drive();
+    if (CommPort *p = s.Port; p && p->isOpen()) {
+        p->discardOutput();
+        p->close();
+    }
     if (s.ErrorBoxOn && command != QLatin1String("AD0") && command != QLatin1String("DC"))
         showCommunicationError(command);
     s.DriveConnected = false;

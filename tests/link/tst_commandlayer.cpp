@@ -400,6 +400,7 @@ private slots:
         QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
         QVERIFY(!drive().DriveConnected);
         QVERIFY(!drive().CommandRunning);
+        QVERIFY(!port()->isOpen());
         QCOMPARE(wire(), QStringLiteral("SS\r"));
     }
 
@@ -511,12 +512,50 @@ private slots:
             const qint64 wallMs = wall.elapsed();
             const double cpuMs = (processorSeconds() - cpu0) * 1000.0;
             QVERIFY(!drive().LastReadOk);
-            QVERIFY(real.lost());
+            QVERIFY(!real.isOpen());   // closed once found gone
             QVERIFY2(wallMs < 500, qPrintable(QString::number(wallMs)));
             QVERIFY2(cpuMs < 100.0, qPrintable(QString::number(cpuMs)));
             QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
             QVERIFY(!drive().DriveConnected);
             QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: VL"}));
+            drive().Port = nullptr;
+        }
+    }
+
+    // The device goes while the program idles between two poll ticks: the next tick's write
+    // cannot reach it. Nothing of it may stay waiting to be written behind the error box (the
+    // box's event loop would try it again and again), and the port is closed before the box.
+    void portLostBetweenTwoTicksLeavesNothingToWrite()
+    {
+        test::DrivesimOnPty pty({});
+        QVERIFY2(pty.started(), qPrintable(pty.error()));
+        {
+            QtCommPort real;
+            QVERIFY(openAsCom1(real));
+            QVERIFY(SelectDriveAddress());
+            qint32 er = 0;
+            drive().PollRunning = 1;
+            ReadDriveValue(QStringLiteral("ER"), er, 0xFFFFFFFF);
+            QVERIFY(drive().LastReadOk);
+
+            pty.process().kill();
+            QVERIFY(pty.process().waitForFinished(5000));
+            bool openWhileBoxShown = true;
+            qint64 waitingWhileBoxShown = -1;
+            boxes()->whileOpen = [&](const MsgBoxRecord &) {
+                openWhileBoxShown = real.isOpen();
+                waitingWhileBoxShown = real.outBufferCount();
+            };
+            ReadDriveValue(QStringLiteral("ER"), er, 0xFFFFFFFF);
+            drive().PollRunning = 0;
+            QVERIFY(!drive().LastReadOk);
+            QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: ER"}));
+            QVERIFY(!openWhileBoxShown);
+            QCOMPARE(waitingWhileBoxShown, qint64(0));
+            QVERIFY(!real.isOpen());
+            QCOMPARE(real.outBufferCount(), qint64(0));
+            QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
+            QVERIFY(!drive().DriveConnected);
             drive().Port = nullptr;
         }
     }
