@@ -118,10 +118,10 @@ void QtCommPort::output(const QByteArray &data)
     while (serial_->bytesToWrite() > 0 && serial_->waitForBytesWritten(100)) {
     }
     waiting_ = false;
-    if (taken && !lost())
+    if (taken && (serial_->bytesToWrite() == 0 || !lost()))
         return;
-    // What the device refused would stay in the port's buffer, and every pass of the event
-    // loop would try to write it again: it is dropped here, and the device counts as gone.
+    // What a failed device refused would stay in the port's buffer, and every pass of the
+    // event loop would try to write it again: it is dropped here, and the device counts as gone.
     writeFailed_ = true;
     serial_->clear(QSerialPort::Output);
     throw CommPortError("write failed");
