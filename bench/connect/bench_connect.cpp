@@ -154,7 +154,7 @@ int main(int argc, char **argv)
            "both directions throttled to 10 bits a character. Line time = characters exchanged in\n"
            "both directions x 10 bits / 19200; a ratio below 1.00 would be a fault of the\n"
            "measurement. Median of "
-        << runs << " runs.\n\n";
+        << runs << " runs, paced and unpaced alike.\n\n";
 
     bool allOk = true;
     int index = 0;
@@ -186,17 +186,25 @@ int main(int argc, char **argv)
                    .arg(last.commands)
                    .arg(last.received);
         // The same start-up with the replies at once: what the program does besides the line
-        // (windows built, files read and written, the start-up's own wait).
-        const Run unpaced = startOnce(profile, folder.path(), index++, false);
-        if (unpaced.ok) {
-            out << QStringLiteral("    without the line's pacing: %1 ms of the program's own\n").arg(unpaced.wallMs, 0, 'f', 1);
-            // What the line adds over it (the unpaced run's own transactions, a few ms, are
+        // (windows built, files read and written, the start-up's own wait). Its median too:
+        // one run alone can be an outlier either way.
+        QList<double> unpacedWall;
+        for (int k = 0; k < runs; ++k) {
+            const Run unpaced = startOnce(profile, folder.path(), index++, false);
+            if (!unpaced.ok)
+                break;
+            unpacedWall << unpaced.wallMs;
+        }
+        if (unpacedWall.size() == runs) {
+            const double own = median(unpacedWall);
+            out << QStringLiteral("    without the line's pacing: %1 ms of the program's own\n").arg(own, 0, 'f', 1);
+            // What the line adds over it (the unpaced runs' own transactions, a few ms, are
             // deducted with it).
             out << QStringLiteral("    the line's share: (%1 - %2) ms / %3 ms = %4\n")
                        .arg(measured, 0, 'f', 1)
-                       .arg(unpaced.wallMs, 0, 'f', 1)
+                       .arg(own, 0, 'f', 1)
                        .arg(line, 0, 'f', 1)
-                       .arg((measured - unpaced.wallMs) / line, 0, 'f', 3);
+                       .arg((measured - own) / line, 0, 'f', 3);
         }
         if (!boxTexts.isEmpty())
             out << "    boxes shown: " << boxTexts.join(QStringLiteral(" | ")) << "\n";

@@ -49,7 +49,8 @@ void discardBuffers()
     }
 }
 
-// Set while the connection search selects an address.
+// Set while the connection search selects an address: any reply that is no rejection will
+// do there, echoed or not (the search reads CommandEchoed itself).
 bool echoAnywhere = false;
 
 void discardWaitingInput()
@@ -72,11 +73,17 @@ void showCommunicationError(const QString &command)
 }
 
 // A port that cannot answer ends the link at once, whatever the error-box mode: no attempt
-// waits on it and no retry is written to it. The box is shown as for a silent drive when
-// the mode asks for it.
+// waits on it and no retry is written to it. What still waits to be written is dropped and the
+// port closed before anything else runs, so that nothing tries the dead device again behind
+// the box (whose event loop would otherwise spin on it). The box is shown as for a silent
+// drive when the mode asks for it.
 void lostLinkPort(const QString &command)
 {
     DriveState &s = drive();
+    if (CommPort *p = s.Port; p && p->isOpen()) {
+        p->discardOutput();
+        p->close();
+    }
     if (s.ErrorBoxOn && command != QLatin1String("AD0") && command != QLatin1String("DC"))
         showCommunicationError(command);
     s.DriveConnected = false;
@@ -84,8 +91,8 @@ void lostLinkPort(const QString &command)
 }
 
 // Characters of the reply as they come. Prompts and line ends before the first other
-// character are the tail of an earlier reply that came late: they are dropped, so that a
-// reply begins with its echo.
+// character are the tail of an earlier reply that came late: they are dropped (they would
+// otherwise end a reply of the connection search, which takes a reply without its echo).
 void appendReplyPiece(QString &text, const QString &piece)
 {
     qsizetype from = 0;
@@ -96,6 +103,13 @@ void appendReplyPiece(QString &text, const QString &piece)
             ++from;
     }
     text += QStringView(piece).mid(from);
+}
+
+// Where the command's echo begins, when it lies within the first read piece of the reply
+// (-1: not there). What stands before it is noise of the line.
+qsizetype echoPosition(const QString &text, const QString &command)
+{
+    return QStringView(text).left(kReadPiece).indexOf(command);
 }
 
 bool isHexText(const QString &s)
@@ -144,6 +158,7 @@ bool SendDriveCommand(const QString &mnemonic, const QString &argument, QString 
         bool aborted = false;
         bool terminalQuery = false;
         text.clear();
+        qsizetype echoAt = -1;
         // Whatever waits now answers no command of this attempt: a reply that came after its
         // own transaction had given up on it, or text the drive sent unasked.
         discardWaitingInput();
@@ -165,9 +180,17 @@ bool SendDriveCommand(const QString &mnemonic, const QString &argument, QString 
                     aborted = true;
                     break;
                 }
-                if (text.contains(QLatin1Char('>')))
+                // The marks count from the echo on: a prompt or a "?" that comes before it
+                // (the tail of an earlier reply, noise on the line) says nothing of this one.
+                // Until the echo has come, the reply is only awaited.
+                if (echoAt < 0)
+                    echoAt = echoPosition(text, command);
+                const QStringView own = echoAt >= 0 ? QStringView(text).mid(echoAt)
+                    : echoAnywhere                 ? QStringView(text)
+                                                   : QStringView();
+                if (own.contains(QLatin1Char('>')))
                     complete = true;
-                if (text.contains(QLatin1Char('?'))) {
+                if (own.contains(QLatin1Char('?'))) {
                     if (command == QLatin1String("DC")) {
                         complete = true;
                     } else {
@@ -179,7 +202,7 @@ bool SendDriveCommand(const QString &mnemonic, const QString &argument, QString 
                         }
                     }
                 }
-                if (text.contains(QLatin1Char(':')))
+                if (own.contains(QLatin1Char(':')))
                     colon = true;
                 QString piece;
                 if (ReadSerialInput(piece, kReadPiece)) {
@@ -210,19 +233,22 @@ bool SendDriveCommand(const QString &mnemonic, const QString &argument, QString 
                     break;
             }
         }
+        // The reply begins with its echo: what came before it is dropped.
+        echoAt = echoPosition(text, command);
+        if (echoAt > 0)
+            text.remove(0, echoAt);
         if (aborted || terminalQuery)
             break;
 
-        s.CommandEchoed = text.left(kReadPiece).contains(command);
+        s.CommandEchoed = echoAt >= 0;
         if (portLost) {
             lostLinkPort(command);
             failed = true;
             break;
         }
-        // A reply is this command's only when it begins with its echo; any other is a
-        // failed attempt, as silence is. The connection search takes the echo anywhere in
-        // the reply (it only needs to know that a drive heard it).
-        if (!rejected && !echoAnywhere && !text.startsWith(command))
+        // A reply without this command's echo (another command's, or noise alone) is a
+        // failed attempt, as silence is; the connection search takes any reply.
+        if (!rejected && !echoAnywhere && echoAt < 0)
             rejected = true;
 
         if (rejected) {

@@ -29,7 +29,8 @@ public:
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
 
-    // Writes the text; throws CommPortError when the port is closed.
+    // Writes the text; throws CommPortError when the port is closed or the device refuses it
+    // (nothing of a refused text is kept for a later try).
     virtual void output(const QByteArray &data) = 0;
     // Takes at most maxLength of the characters waiting (all of them when maxLength < 0);
     // what is left stays waiting. Never blocks.

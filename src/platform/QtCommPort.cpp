@@ -94,6 +94,7 @@ bool QtCommPort::open()
         return false;
     serial_->setPortName(comPortDevice(port_));
     serial_->clearError();
+    writeFailed_ = false;
     if (!serial_->open(QIODevice::ReadWrite))
         return false;
     applySettings();
@@ -112,12 +113,18 @@ void QtCommPort::output(const QByteArray &data)
 {
     if (!serial_->isOpen())
         throw CommPortError("port closed");
-    if (serial_->write(data) != data.size())
-        throw CommPortError("write failed");
+    const bool taken = serial_->write(data) == data.size();
     waiting_ = true;
     while (serial_->bytesToWrite() > 0 && serial_->waitForBytesWritten(100)) {
     }
     waiting_ = false;
+    if (taken && (serial_->bytesToWrite() == 0 || !lost()))
+        return;
+    // What a failed device refused would stay in the port's buffer, and every pass of the
+    // event loop would try to write it again: it is dropped here, and the device counts as gone.
+    writeFailed_ = true;
+    serial_->clear(QSerialPort::Output);
+    throw CommPortError("write failed");
 }
 
 QByteArray QtCommPort::input(int maxLength)
@@ -148,6 +155,8 @@ bool QtCommPort::waitForInput(int ms)
     return got;
 }
 
+qint64 QtCommPort::outBufferCount() const { return serial_->isOpen() ? serial_->bytesToWrite() : 0; }
+
 void QtCommPort::discardInput()
 {
     if (!serial_->isOpen())
@@ -166,6 +175,8 @@ bool QtCommPort::lost() const
 {
     if (!serial_->isOpen())
         return false;
+    if (writeFailed_)
+        return true;
     // Set by the failed read or write of a device that has gone; cleared by the next open.
     switch (serial_->error()) {
     case QSerialPort::ResourceError:

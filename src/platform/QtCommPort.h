@@ -30,6 +30,8 @@ public:
     void discardInput() override;
     void discardOutput() override;
     bool lost() const override;
+    // Characters written but not yet handed to the device.
+    qint64 outBufferCount() const;
 
     void setRThreshold(int n) override { threshold_ = n; }
     int rThreshold() const override { return threshold_; }
@@ -46,6 +48,7 @@ private:
     QString settings_ = QStringLiteral("9600,N,8,1");
     int threshold_ = 0;
     bool waiting_ = false;
+    bool writeFailed_ = false;   // a write the device refused, since the last open
 };
 
 } // namespace quorra

@@ -319,31 +319,30 @@ private slots:
         QVERIFY(boxes()->boxes.isEmpty());
     }
 
-    void replyWithAnotherEchoIsAFailedAttempt()
-    {
-        // Text before the echo: the reply is not this command's, whatever value it carries.
-        sim()->faults().garbage = QByteArray("\x01\xff:12\r\n", 7);
-        drive().ParamVL = 5;
-        ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
-        QVERIFY(!drive().LastReadOk);
-        QCOMPARE(drive().ParamVL, qint16(5));
-        QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: VL"}));
-        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
-        QCOMPARE(wire(), QStringLiteral("VL\r\r"));   // the command, then the lone carriage return
-    }
-
-    // Characters that belong to no reply of the command just sent: each of them used to shift
-    // every later reply by one transaction, each read storing the previous command's value.
+    // Characters that belong to no reply of the command just sent: a stale reply or a late
+    // prompt used to shift every later reply by one transaction, each read storing the previous
+    // command's value; noise before each reply used to fail every command. Each read stores
+    // its own value, and the reply kept begins with its echo.
     void everyReadStoresItsOwnValueAfterAStrayReply_data()
     {
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("stale reply waiting before the first command") << "stale";
-        QTest::newRow("prompt arriving after the time-out") << "late prompt";
+        QTest::addColumn<QByteArray>("noise");
+        QTest::addColumn<bool>("stale");
+        QTest::addColumn<bool>("latePrompt");
+        QTest::newRow("stale reply waiting before the first command") << QByteArray() << true << false;
+        QTest::newRow("prompt arriving after the time-out") << QByteArray() << false << true;
+        QTest::newRow("noise before every reply") << QByteArray("~#!") << false << false;
+        QTest::newRow("noise with a value and a line end of its own")
+            << QByteArray("\x01\xff:12\r\n", 7) << false << false;
+        QTest::newRow("noise, a stale reply and a late prompt") << QByteArray("~#!") << true << true;
+        QTest::newRow("noise up to an echo ending at the 255th character") << QByteArray(253, '~') << false << false;
     }
     void everyReadStoresItsOwnValueAfterAStrayReply()
     {
-        QFETCH(QString, fault);
+        QFETCH(QByteArray, noise);
+        QFETCH(bool, stale);
+        QFETCH(bool, latePrompt);
         sim()->setThrottle(true);   // characters take their time: the late prompt comes alone
+        sim()->faults().garbage = noise;
         sim()->setValue(QStringLiteral("VL"), 0x111);
         sim()->setValue(QStringLiteral("SS"), 0x448);
         sim()->setValue(QStringLiteral("VE"), 0x241);
@@ -351,12 +350,12 @@ private slots:
         qint16 ss = 0;
         qint32 ve = 0;
         qint16 vlAgain = 0;
-        if (fault == QLatin1String("stale")) {
+        if (stale) {
             sim()->sendUnasked("VE:00000999\r\n>", clock()->nowMs());
             clock()->advance(50);
-        } else {
-            sim()->faults().promptDelayMs = 1500;   // for the first reply only
         }
+        if (latePrompt)
+            sim()->faults().promptDelayMs = 1500;   // for the first reply only
         ReadDriveValue(QStringLiteral("VL"), vl, 0xFFFF);
         QVERIFY(drive().LastReadOk);
         sim()->faults().promptDelayMs = 0;
@@ -370,9 +369,41 @@ private slots:
         QCOMPARE(ss, qint16(0x448));
         QCOMPARE(ve, 0x241);
         QCOMPARE(vlAgain, qint16(0x111));
+        QCOMPARE(drive().LastReply, QStringLiteral("VL:0111\r\n>"));
+        QVERIFY(drive().CommandEchoed);
         QCOMPARE(sim()->commands(), QStringList({"VL", "SS", "VE", "VL"}));
         QVERIFY(boxes()->boxes.isEmpty());
         QVERIFY(drive().DriveConnected);
+    }
+
+    // A reply in which this command's echo does not stand within its first 255 characters is
+    // not this command's, whatever value it carries: a failed attempt, as silence is.
+    void replyWithoutItsEchoIsAFailedAttempt_data()
+    {
+        QTest::addColumn<QByteArray>("arriving");   // what comes after the command, the drive silent
+        QTest::addColumn<QByteArray>("noise");      // or: the drive's noise before its replies
+        QTest::newRow("another command's reply") << QByteArray("SS:0448\r\n>") << QByteArray();
+        QTest::newRow("noise alone") << QByteArray("~#!") << QByteArray();
+        QTest::newRow("echo beyond the first 255 characters") << QByteArray() << QByteArray(254, '~');
+    }
+    void replyWithoutItsEchoIsAFailedAttempt()
+    {
+        QFETCH(QByteArray, arriving);
+        QFETCH(QByteArray, noise);
+        if (!arriving.isEmpty()) {
+            sim()->faults().silent = true;
+            // Due just after the command has gone out, so that no discard before it takes it.
+            sim()->sendUnasked(arriving, clock()->nowMs() + 5);
+        }
+        sim()->faults().garbage = noise;
+        drive().ParamVL = 5;
+        ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
+        QVERIFY(!drive().LastReadOk);
+        QVERIFY(!drive().CommandEchoed);
+        QCOMPARE(drive().ParamVL, qint16(5));
+        QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: VL"}));
+        QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
+        QCOMPARE(wire(), QStringLiteral("VL\r\r"));   // the command, then the lone carriage return
     }
 
     // A device that goes away (an adapter pulled) answers nothing and never will: the command
@@ -400,6 +431,7 @@ private slots:
         QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
         QVERIFY(!drive().DriveConnected);
         QVERIFY(!drive().CommandRunning);
+        QVERIFY(!port()->isOpen());
         QCOMPARE(wire(), QStringLiteral("SS\r"));
     }
 
@@ -492,38 +524,73 @@ private slots:
         QCOMPARE(sim()->commands(), QStringList({"MS", "SS", "VL64"}));
     }
 
+    // The device goes while the program idles between two commands (the other end of the line
+    // closed, as an adapter pulled out does): the next command's write cannot reach it. The
+    // command fails at once; nothing of it stays waiting to be written behind the error box (the
+    // box's event loop would try it again and again), and the port is closed before the box.
+    void deviceGoneOverAPseudoTerminalCostsNoProcessorTime_data()
+    {
+        QTest::addColumn<QString>("mnemonic");
+        QTest::addColumn<bool>("pollTick");
+        QTest::newRow("between two commands") << "VL" << false;
+        QTest::newRow("between two poll ticks") << "ER" << true;
+    }
     void deviceGoneOverAPseudoTerminalCostsNoProcessorTime()
     {
+        QFETCH(QString, mnemonic);
+        QFETCH(bool, pollTick);
         test::DrivesimOnPty pty({});
         QVERIFY2(pty.started(), qPrintable(pty.error()));
         {
             QtCommPort real;
             QVERIFY(openAsCom1(real));
             QVERIFY(SelectDriveAddress());
-            // The other end of the line goes, as an adapter pulled out does.
+            drive().PollRunning = pollTick ? 1 : 0;
+            qint32 value = 0;
+            if (pollTick) {
+                ReadDriveValue(mnemonic, value, 0xFFFFFFFF);
+                QVERIFY(drive().LastReadOk);
+            }
             pty.process().kill();
             QVERIFY(pty.process().waitForFinished(5000));
+            bool openWhileBoxShown = true;
+            qint64 waitingWhileBoxShown = -1;
+            boxes()->whileOpen = [&](const MsgBoxRecord &) {
+                openWhileBoxShown = real.isOpen();
+                waitingWhileBoxShown = real.outBufferCount();
+            };
 
             const double cpu0 = processorSeconds();
             QElapsedTimer wall;
             wall.start();
-            ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
+            ReadDriveValue(mnemonic, value, 0xFFFFFFFF);
             const qint64 wallMs = wall.elapsed();
             const double cpuMs = (processorSeconds() - cpu0) * 1000.0;
+            drive().PollRunning = 0;
             QVERIFY(!drive().LastReadOk);
-            QVERIFY(real.lost());
             QVERIFY2(wallMs < 500, qPrintable(QString::number(wallMs)));
             QVERIFY2(cpuMs < 100.0, qPrintable(QString::number(cpuMs)));
             QCOMPARE(ui->count(QStringLiteral("DriveDisconnect")), 1);
             QVERIFY(!drive().DriveConnected);
-            QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: VL"}));
+            QCOMPARE(boxes()->texts(), QStringList({"Communication error...\ncode: " + mnemonic}));
+            QVERIFY(!openWhileBoxShown);
+            QCOMPARE(waitingWhileBoxShown, qint64(0));
+            QVERIFY(!real.isOpen());
+            QCOMPARE(real.outBufferCount(), qint64(0));
             drive().Port = nullptr;
         }
     }
 
+    void endToEndOverAPseudoTerminal_data()
+    {
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("clean line") << QStringList();
+        QTest::newRow("noise before every reply, paced") << QStringList{"--garbage", "~#!", "--throttle"};
+    }
     void endToEndOverAPseudoTerminal()
     {
-        test::DrivesimOnPty pty({QStringLiteral("--address"), QStringLiteral("3")});
+        QFETCH(QStringList, faults);
+        test::DrivesimOnPty pty(QStringList{QStringLiteral("--address"), QStringLiteral("3")} + faults);
         QVERIFY2(pty.started(), qPrintable(pty.error()));
         {
             QtCommPort real;

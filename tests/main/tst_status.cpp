@@ -54,6 +54,33 @@ private slots:
         QVERIFY(boxes->boxes.isEmpty());
     }
 
+    // A line that puts stray characters before every reply, or brings a stale reply before
+    // the first command: the program connects, polls and shows the drive's values.
+    void strayCharactersBeforeRepliesStillConnectAndPoll_data()
+    {
+        QTest::addColumn<QByteArray>("noise");
+        QTest::addColumn<bool>("stale");
+        QTest::newRow("noise before every reply") << QByteArray("~#!") << false;
+        QTest::newRow("noise and a stale reply waiting at the start") << QByteArray("~#!") << true;
+    }
+    void strayCharactersBeforeRepliesStillConnectAndPoll()
+    {
+        QFETCH(QByteArray, noise);
+        QFETCH(bool, stale);
+        startWith(QString(), [&] {
+            sim->faults().garbage = noise;
+            if (stale)
+                sim->sendUnasked("VL:0999\r\n>", clk->nowMs());
+        });
+        QCOMPARE(status().DrvLimMSpdTLab->text(), QStringLiteral("3600 rpm"));
+        scriptSpeed();
+        sim->setValue(QStringLiteral("VM"), 1536);
+        QCOMPARE(tick(), QStringList({"ER", "LI", "MS", "VM"}));
+        QCOMPARE(status().MvtSpeedValLab->text(), QStringLiteral("2812"));
+        QVERIFY(drive().DriveConnected);
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
     void openWindowsAddTheirLocksAtTheEndOfTheTick()
     {
         startWith(QStringLiteral("JN1-a"));
