@@ -423,6 +423,8 @@ private slots:
         QuorraForm *opened = row.open(w);
         QVERIFY(opened);
         QVERIFY(opened->isVisible());
+        // It shows the program's icon.
+        QCOMPARE(frameOf(opened)->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
         // Opening a window asks nothing.
         QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join(u'|')));
         settle();
@@ -432,6 +434,18 @@ private slots:
         const QStringList faults =
             faultsOf(opened, whole ? static_cast<QWidget *>(&w) : opened, true, row.leavePage);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The program's icon is the picture installed with the desktop entry: a blue rounded
+    // square (transparent at its corners) with a white dial.
+    void theProgramsIconIsTheInstalledPicture()
+    {
+        startIn(NoDrive);
+        const QImage icon = QApplication::windowIcon().pixmap(64).toImage();
+        QCOMPARE(icon.size(), QSize(64, 64));
+        QCOMPARE(icon.pixelColor(1, 1).alpha(), 0);
+        QCOMPARE(icon.pixelColor(32, 8), QColor(0x1f, 0x4e, 0x79));
+        QCOMPARE(icon.pixelColor(15, 32), QColor(Qt::white));
     }
 
     // Each picture on its page: shown, at the size its words need, overlapping nothing, and
