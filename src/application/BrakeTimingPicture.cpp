@@ -45,7 +45,8 @@ QSizeF BrakeTimingPicture::drawPicture(PictureCanvas &c) const
         qreal on, off;
         bool accent;
     };
-    const Trace traces[] = {{kEnableCommand, t1, t3, false}, {kMotorEnabled, t1, t4, false}, {kBrakeOutput, t2, t3, true}};
+    const Trace traces[] = {
+        {kEnableCommand, t1, t3, false}, {kMotorEnabled, t1, t4, false}, {kBrakeOutput, t2, t3, true}};
     qreal top = margin;
     for (const Trace &t : traces) {
         const qreal high = top + 0.4 * em, low = top + row - 0.4 * em;
@@ -68,7 +69,8 @@ QSizeF BrakeTimingPicture::drawPicture(PictureCanvas &c) const
         c.guide(QPointF(t, margin), QPointF(t, delays));
     c.span(QPointF(t1, delays), QPointF(t2, delays), c.accent());
     c.span(QPointF(t3, delays), QPointF(t4, delays), c.accent());
-    const QRectF offName = c.text(QPointF((t1 + t2) / 2, delays + 0.2 * em), kOffDelay, Qt::AlignHCenter | Qt::AlignTop);
+    const QRectF offName =
+        c.text(QPointF((t1 + t2) / 2, delays + 0.2 * em), kOffDelay, Qt::AlignHCenter | Qt::AlignTop);
     c.text(QPointF((t3 + t4) / 2, delays + 0.2 * em), kOnDelay, Qt::AlignHCenter | Qt::AlignTop);
     return QSizeF(end + margin, offName.bottom() + margin);
 }

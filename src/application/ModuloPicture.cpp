@@ -19,15 +19,17 @@ using Course = QList<QPolygonF>;
 
 const Course &forwardOn()
 {
-    static const Course c = {QPolygonF({{0, 0.3}, {0.38, 1}}), QPolygonF({{0.38, 0}, {0.9, 1}}),
-                             QPolygonF({{0.9, 0}, {1, 0.2}})};
+    static const Course c = {QPolygonF({QPointF(0, 0.3), QPointF(0.38, 1)}),
+                             QPolygonF({QPointF(0.38, 0), QPointF(0.9, 1)}),
+                             QPolygonF({QPointF(0.9, 0), QPointF(1, 0.2)})};
     return c;
 }
 
 const Course &forwardOff()
 {
-    static const Course c = {QPolygonF({{0, 0.5}, {0.25, 1}}), QPolygonF({{0.25, 0}, {0.45, 0.4}, {0.65, 0}}),
-                             QPolygonF({{0.65, 1}, {1, 0.35}})};
+    static const Course c = {QPolygonF({QPointF(0, 0.5), QPointF(0.25, 1)}),
+                             QPolygonF({QPointF(0.25, 0), QPointF(0.45, 0.4), QPointF(0.65, 0)}),
+                             QPolygonF({QPointF(0.65, 1), QPointF(1, 0.35)})};
     return c;
 }
 

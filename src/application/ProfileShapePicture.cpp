@@ -64,7 +64,8 @@ QSizeF ProfileShapePicture::drawPicture(PictureCanvas &c) const
     const QPointF origin(left, plot.bottom());
     c.axes(origin, plot.width() + 0.9 * em, plot.height() + 0.5 * em);
     c.text(QPointF(left - 0.2 * em, margin), kSpeed, Qt::AlignRight | Qt::AlignTop);
-    const QRectF time = c.text(QPointF(origin.x() + plot.width() + 1.1 * em, origin.y()), kTime, Qt::AlignLeft | Qt::AlignVCenter);
+    const QRectF time =
+        c.text(QPointF(origin.x() + plot.width() + 1.1 * em, origin.y()), kTime, Qt::AlignLeft | Qt::AlignVCenter);
 
     switch (shape_) {
     case Trapezoidal:
@@ -85,7 +86,8 @@ QSizeF ProfileShapePicture::drawPicture(PictureCanvas &c) const
         // Both moves reach their speed at the same moment: the ramp time is held.
         c.trace(trapezoid(plot, 0.25, 0.25, 0.9), c.accent());
         c.trace(trapezoid(plot, 0.25, 0.25, 0.45), c.ink());
-        c.guide(QPointF(plot.left() + plot.width() * 0.25, plot.top()), QPointF(plot.left() + plot.width() * 0.25, plot.bottom()));
+        c.guide(QPointF(plot.left() + plot.width() * 0.25, plot.top()),
+                QPointF(plot.left() + plot.width() * 0.25, plot.bottom()));
         break;
     case ConstantSlope:
         // Both ramps climb as steeply: the slower move reaches its speed sooner.

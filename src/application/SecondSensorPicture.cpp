@@ -36,7 +36,8 @@ QSizeF SecondSensorPicture::drawPicture(PictureCanvas &c) const
         c.line(QPointF(x, scale), QPointF(x, scale + 0.3 * em));
     const QRectF head(m.load.center().x() - 0.6 * em, m.load.bottom(), 1.2 * em, scale - m.load.bottom());
     c.box(head, QString(), true, c.accent());
-    const QRectF name = c.text(QPointF(m.load.center().x(), scale + 0.4 * em), kSecondSensor, Qt::AlignHCenter | Qt::AlignTop);
+    const QRectF name =
+        c.text(QPointF(m.load.center().x(), scale + 0.4 * em), kSecondSensor, Qt::AlignHCenter | Qt::AlignTop);
     return QSizeF(qMax(m.right, name.right()) + margin, name.bottom() + margin);
 }
 

@@ -797,8 +797,8 @@ private slots:
     {
         Frm_Principale &w = openConnected();
         w.Cmd_Help->click();
-        QCOMPARE(boxes->texts(),
-                 QStringList{QStringLiteral("Help file not found: ") + dataFolder() + QStringLiteral("helpquorra.html")});
+        const QString path = dataFolder() + QStringLiteral("helpquorra.html");
+        QCOMPARE(boxes->texts(), QStringList{QStringLiteral("Help file not found: ") + path});
         QVERIFY(!w.findChild<HelpViewer *>());
     }
 
@@ -832,7 +832,8 @@ private slots:
         viewer->helpText->verticalScrollBar()->setValue(0);
         w.Cmd_Help->click();
         QCOMPARE(w.findChildren<HelpViewer *>().size(), 1);
-        QCOMPARE(viewer->helpText->cursorForPosition(QPoint(8, 8)).block().text(), QStringLiteral("Digitizing Oscilloscope"));
+        QCOMPARE(viewer->helpText->cursorForPosition(QPoint(8, 8)).block().text(),
+                 QStringLiteral("Digitizing Oscilloscope"));
 
         w.close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
