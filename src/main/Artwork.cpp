@@ -140,18 +140,6 @@ QPixmap drivePicture(const QSize &size)
     return pm;
 }
 
-QPixmap programIcon(int side)
-{
-    QPixmap pm = blank(QSize(side, side));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(0, 0, side, side).adjusted(1, 1, -1, -1));
-    drawEmblem(p, QRectF(0, 0, side, side));
-    return pm;
-}
-
 QPixmap terminalIcon(int side)
 {
     QPixmap pm = blank(QSize(side, side));

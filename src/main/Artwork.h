@@ -1,6 +1,6 @@
 #pragma once
 // The program's pictures, drawn in code: the program logo, the maker's logo, a servo drive
-// the program icon and the terminal's picture.
+// and the terminal's picture (the program's icon is ProgramIcon.h).
 #include <QPixmap>
 #include <QSize>
 
@@ -12,8 +12,6 @@ QPixmap programLogo(const QSize &size);
 QPixmap makerLogo(const QSize &size);
 // A servo drive seen from the front: housing, display, connectors and status lights.
 QPixmap drivePicture(const QSize &size);
-// The program icon (square).
-QPixmap programIcon(int side);
 // A terminal (square): a dark screen with a prompt and a cursor, for the ASCII terminal.
 QPixmap terminalIcon(int side);
 

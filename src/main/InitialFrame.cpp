@@ -14,7 +14,6 @@ InitialFrame::InitialFrame()
     setupUi(this);
     Logo->setPixmap(artwork::programLogo(QSize(400, 96)));
     GeneralDrive->setPixmap(artwork::drivePicture(QSize(220, 340)));
-    setWindowIcon(artwork::programIcon(32));
     connect(InitResumeBtn, &QPushButton::clicked, this, [this] { InitResumeBtn_Click(); });
     connect(InitCloseBtn, &QPushButton::clicked, this, [this] { InitCloseBtn_Click(); });
 }

@@ -69,7 +69,6 @@ void P55::unload()
 P55::P55() : ui_(new Ui::P55)
 {
     ui_->setupUi(this);
-    setWindowIcon(artwork::programIcon(32));
     mdiArea = ui_->mdiArea;
     mdiArea->setBackground(kBackground);
     // A child window larger than the area is reached with the scroll bars.

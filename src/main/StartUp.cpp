@@ -5,14 +5,19 @@
 #include "files/ReadParameters.h"
 #include "link/DriveIdentity.h"
 #include "main/P55.h"
+#include "main/ProgramIcon.h"
 #include "main/ReportWindows.h"
 #include "platform/ui/PlatformDialogs.h"
 #include "platform/ui/PlatformPrinter.h"
+
+#include <QApplication>
 
 namespace quorra {
 
 P55 &StartProgram()
 {
+    // Every window and dialog shows the program's icon.
+    QApplication::setWindowIcon(programIcon());
     // Boxes, file dialogs and the printer (a test's responder still answers first).
     installPlatformDialogs();
     installPlatformPrinter();

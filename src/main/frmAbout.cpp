@@ -2,6 +2,7 @@
 
 #include "main/Artwork.h"
 #include "main/P55.h"
+#include "main/ProgramIcon.h"
 
 #include <QDesktopServices>
 #include <QKeyEvent>
@@ -17,7 +18,7 @@ frmAbout::frmAbout()
     setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    picIcon->setPixmap(artwork::programIcon(96));
+    picIcon->setPixmap(programIcon().pixmap(96));
     Image1->setPixmap(artwork::makerLogo(QSize(300, 80)));
     AccesSiteLbl->setText(kMakerSite);
     AccesSiteLbl->installEventFilter(this);

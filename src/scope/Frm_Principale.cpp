@@ -8,13 +8,12 @@
 #include "scope/Frm_Display.h"
 #include "scope/Frm_SamplePeriod.h"
 #include "scope/Frm_TriggerMode.h"
+#include "scope/HelpViewer.h"
 #include "scope/ScopeSettings.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QPainter>
 #include <QTimer>
-#include <QUrl>
 
 namespace quorra {
 
@@ -226,12 +225,16 @@ void Frm_Principale::Cmd_ChangeCouleur_Click(int channel)
 void Frm_Principale::Cmd_Help_Click()
 {
     Handler guard(this);
-    const QString path = drive().DataFolder + QStringLiteral("helpquorra.hlp");
+    const QString path = drive().DataFolder + QStringLiteral("helpquorra.html");
     if (!QFileInfo(path).isFile()) {
         MsgBox(QStringLiteral("Help file not found: ") + path, MsgButtons::Ok, MsgIcon::Exclamation);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // One viewer, which closes with the oscilloscope.
+    auto *viewer = findChild<HelpViewer *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!viewer)
+        viewer = new HelpViewer(this);
+    viewer->showHelp(path, QStringLiteral("oscilloscope"));
 }
 
 // ---- dialogs -----------------------------------------------------------------------------------

@@ -6,6 +6,9 @@
 //
 // A window joins with one row of kForms: its name, how the user opens it, the situations it
 // has, and, for a window whose open page locks the other tabs, how the user leaves a page.
+// A picture drawn on a page joins with one row of pictures(): its name, its window, the
+// situation and the page it shows on, and the words it shows.
+#include "application/PagePicture.h"
 #include "application/PositionerApplication.h"
 #include "files/ParameterFile.h"
 #include "link/DriveConnection.h"
@@ -46,6 +49,7 @@
 #include <QTemporaryDir>
 #include <QApplication>
 #include <QTabWidget>
+#include <QAccessible>
 #include <QtTest>
 
 #include <functional>
@@ -210,6 +214,42 @@ const QList<FormRow> &forms()
                         "........", "Y"})},
     };
     return rows;
+}
+
+struct PictureRow {
+    const char *picture;
+    const char *form;   // the name of its row of forms()
+    unsigned situation;
+    int tab;            // the page, by its tab
+    QStringList words;
+};
+
+const QList<PictureRow> &pictures()
+{
+    static const QList<PictureRow> rows = {
+        {"Pic_PASGP_Brake", "PositionerApplication", Positioner2, 8,
+         {"Enable command", "Motor enabled", "Brake control output", "Shaft locked", "Shaft free", "Brake OFF delay",
+          "Brake ON delay"}},
+        {"Pic_PASIO_CAM", "PositionerApplication", Positioner2, 3, {"OUT 1", "Pos 1", "Pos 2"}},
+        {"Pic_PASGP_Trapez", "PositionerApplication", Positioner2, 5, {"Trapezoidal"}},
+        {"Pic_PASGP_Curve", "PositionerApplication", Positioner2, 5, {"S-Curve"}},
+        {"Pic_PASGP_CstTime", "PositionerApplication", Positioner2, 5, {"Constant time"}},
+        {"Pic_PASGP_CstSlope", "PositionerApplication", Positioner2, 5, {"Constant slope"}},
+        {"Pic_PASSP_Modulo", "PositionerApplication", Positioner2, 7, {"Forward On", "Forward Off"}},
+        {"Pic_Displacement", "PositionerApplication", Positioner2, 4, {"Motor", "1 motor revolution", "Load"}},
+        {"Pic_SecondSensor", "PositionerApplication", Positioner2, 9, {"Motor", "Load", "Second sensor"}},
+        {"Pic_SecondSensor", "ApplicationSetup", Family2Application, 4, {"Motor", "Load", "Second sensor"}},
+    };
+    return rows;
+}
+
+const FormRow &formNamed(const char *name)
+{
+    for (const FormRow &row : forms()) {
+        if (qstrcmp(row.name, name) == 0)
+            return row;
+    }
+    qFatal("no form %s", name);
 }
 
 // The frame of a window: its sub-window in the MDI area, or the window itself.
@@ -383,6 +423,8 @@ private slots:
         QuorraForm *opened = row.open(w);
         QVERIFY(opened);
         QVERIFY(opened->isVisible());
+        // It shows the program's icon.
+        QCOMPARE(frameOf(opened)->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
         // Opening a window asks nothing.
         QVERIFY2(boxes->boxes.isEmpty(), qPrintable(boxes->texts().join(u'|')));
         settle();
@@ -391,6 +433,59 @@ private slots:
         const bool whole = QLatin1String(row.name) == QLatin1String("P55");
         const QStringList faults =
             faultsOf(opened, whole ? static_cast<QWidget *>(&w) : opened, true, row.leavePage);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The program's icon is the picture installed with the desktop entry: a blue rounded
+    // square (transparent at its corners) with a white dial.
+    void theProgramsIconIsTheInstalledPicture()
+    {
+        startIn(NoDrive);
+        const QImage icon = QApplication::windowIcon().pixmap(64).toImage();
+        QCOMPARE(icon.size(), QSize(64, 64));
+        QCOMPARE(icon.pixelColor(1, 1).alpha(), 0);
+        QCOMPARE(icon.pixelColor(32, 8), QColor(0x1f, 0x4e, 0x79));
+        QCOMPARE(icon.pixelColor(15, 32), QColor(Qt::white));
+    }
+
+    // Each picture on its page: shown, at the size its words need, overlapping nothing, and
+    // telling its words to a screen reader.
+    void everyPictureShowsItsWordsOnItsPage_data()
+    {
+        QTest::addColumn<int>("picture");
+        for (int p = 0; p < pictures().size(); ++p)
+            QTest::addRow("%s of %s", pictures()[p].picture, pictures()[p].form) << p;
+    }
+
+    void everyPictureShowsItsWordsOnItsPage()
+    {
+        QFETCH(int, picture);
+        const PictureRow &row = pictures()[picture];
+        P55 &w = startIn(row.situation);
+        QuorraForm *form = formNamed(row.form).open(w);
+        QVERIFY(form);
+        settle();
+        auto *tabs = form->findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        QVERIFY(tabs->isTabVisible(row.tab) && tabs->isTabEnabled(row.tab));
+        tabs->setCurrentIndex(row.tab);
+        settle();
+
+        auto *pic = form->findChild<PagePicture *>(QLatin1String(row.picture));
+        QVERIFY(pic);
+        QVERIFY(pic->isVisible());
+        // At least the size it asks for, and more than a line of text.
+        QVERIFY(pic->width() >= pic->sizeHint().width() && pic->height() >= pic->sizeHint().height());
+        const int line = pic->fontMetrics().height();
+        QVERIFY2(pic->width() >= 4 * line && pic->height() >= 2 * line,
+                 qPrintable(QStringLiteral("%1x%2").arg(pic->width()).arg(pic->height())));
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(pic);
+        QVERIFY(told);
+        QVERIFY(!told->text(QAccessible::Name).isEmpty());
+        const QString description = told->text(QAccessible::Description);
+        for (const QString &word : row.words)
+            QVERIFY2(description.contains(word), qPrintable(word + QStringLiteral(" not in: ") + description));
+        const QStringList faults = quorra::test::layoutFaults(form);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 

@@ -14,15 +14,18 @@
 #include "scope/Frm_Principale.h"
 #include "scope/Frm_SamplePeriod.h"
 #include "scope/Frm_TriggerMode.h"
+#include "scope/HelpViewer.h"
 #include "scope/ScopeState.h"
 #include "sim/DriveSimulator.h"
 #include "support/ColorDialogRecorder.h"
 #include "support/MainWindowFixture.h"
 
-#include <QDesktopServices>
+#include <QApplication>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -37,15 +40,6 @@ using quorra::sim::ScopeAcquisition;
 namespace {
 
 using FormScript = std::function<void(QuorraForm &)>;
-
-// Receives the addresses that the desktop is asked to open.
-class UrlSink : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 QByteArray readAll(const QString &path)
 {
@@ -799,21 +793,51 @@ private slots:
 
     // ---- help and close ------------------------------------------------------------------------------
 
-    void helpOpensTheHelpFile()
+    void helpWithoutItsFileSaysSo()
     {
         Frm_Principale &w = openConnected();
-        const QString path = dataFolder() + QStringLiteral("helpquorra.hlp");
         w.Cmd_Help->click();
+        const QString path = dataFolder() + QStringLiteral("helpquorra.html");
         QCOMPARE(boxes->texts(), QStringList{QStringLiteral("Help file not found: ") + path});
+        QVERIFY(!w.findChild<HelpViewer *>());
+    }
 
-        boxes->clear();
-        QVERIFY(writeFile(path, "help"));
-        UrlSink sink;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &sink, "open");
+    // The help shipped in the data folder opens in the program's own viewer, at the
+    // oscilloscope's section, and closes with the oscilloscope.
+    void helpOpensTheViewerAtTheOscilloscope()
+    {
+        const QString path = dataFolder() + QStringLiteral("helpquorra.html");
+        QVERIFY(QFile::copy(QStringLiteral(QUORRA_DATA_DIR "/helpquorra.html"), path));
+        Frm_Principale &w = openConnected();
         w.Cmd_Help->click();
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(sink.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         QVERIFY(boxes->boxes.isEmpty());
+        QPointer<HelpViewer> viewer = w.findChild<HelpViewer *>();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isWindow() && viewer->isVisible());
+        QCOMPARE(viewer->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        QUrl section = QUrl::fromLocalFile(path);
+        section.setFragment(QStringLiteral("oscilloscope"));
+        QCOMPARE(viewer->helpText->source(), section);
+        // The section's heading stands at the top of the view, the contents above it.
+        const QString top = viewer->helpText->cursorForPosition(QPoint(8, 8)).block().text();
+        QCOMPARE(top, QStringLiteral("Digitizing Oscilloscope"));
+        QVERIFY(viewer->helpText->verticalScrollBar()->value() > 0);
+        const QString text = viewer->helpText->toPlainText();
+        for (const char *topic : {"Channels and signals", "Sample period and time base", "Trigger mode and level",
+                                  "Trigger and Transfer", "Screens and display options", "Cursors",
+                                  "Zoom and scrolling", "Curve files", "Copy"})
+            QVERIFY2(text.contains(QLatin1String(topic)), topic);
+
+        // Help again: the same viewer, back at the section.
+        viewer->helpText->verticalScrollBar()->setValue(0);
+        w.Cmd_Help->click();
+        QCOMPARE(w.findChildren<HelpViewer *>().size(), 1);
+        QCOMPARE(viewer->helpText->cursorForPosition(QPoint(8, 8)).block().text(),
+                 QStringLiteral("Digitizing Oscilloscope"));
+
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!viewer);
     }
 
     void closingSwitchesThePollOn()
