@@ -19,7 +19,6 @@ namespace {
 // "VE" bit 18: a type-12 drive with the second-sensor feedback switch.
 constexpr qint32 kFeedbackSwitchBit = 0x40000;
 constexpr qint16 kSecondSensorFeedback = 0x1;   // "IF" bit 0
-constexpr int kTwipsPerPixel = 15;
 constexpr int kTabs = 9;
 
 const QString kValidityTitle = QStringLiteral("Velastro  -  Parameter validity");
@@ -87,9 +86,6 @@ ApplicationSetup::ApplicationSetup()
     connect(Cmd_AbsolutePosReset, &QPushButton::clicked, this, &ApplicationSetup::Cmd_AbsolutePosReset_Click);
     connect(Cmd_AbsolutePosSet, &QPushButton::clicked, this, &ApplicationSetup::Cmd_AbsolutePosSet_Click);
 }
-
-// 9390 x 7125 twips.
-QSize ApplicationSetup::designSize() const { return QSize(9390 / kTwipsPerPixel, 7125 / kTwipsPerPixel); }
 
 // ---- drive conditions -------------------------------------------------------------------
 

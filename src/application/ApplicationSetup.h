@@ -26,7 +26,6 @@ public:
     enum Tab { Overview = 0, CanBus, Scaling, Safety, SecondSensor };
 
     void Form_Load() override;
-    QSize designSize() const override;
 
     // Reads the window's parameters from the drive and fills every page; the current tab and
     // the enabled tabs stay as they are.
