@@ -295,6 +295,9 @@ private slots:
         QTest::newRow("values before the first channel dropped")
             << QByteArray("SAMPLE  2 \r\n7\r\n8\r\nCH2 1\r\n3\r\nabc\r\n") << 100.0 << QList<int>{0, 2, 0}
             << QList<double>{0, 3, 0};
+        QTest::newRow("a number below the smallest is 0, words that are no number too")
+            << QByteArray("SAMPLE  2 \r\nCH1 0\r\n1e-400\r\ninformation\r\n") << 100.0 << QList<int>{2, 0, 0}
+            << QList<double>{0, 0, 0};
         QTest::newRow("leading numbers, line ends of one character")
             << QByteArray("SAMPLE  40 \nCH3 -1\n  -4.5volts\r\n\r\n") << 2000.0 << QList<int>{0, 0, 2}
             << QList<double>{0, 0, -4.5};
@@ -334,6 +337,20 @@ private slots:
         QTest::newRow("1025 values") << many << "File reading error  9";
         QTest::newRow("signal code 14") << QByteArray("SAMPLE  2 \r\nCH1 14\r\n1\r\n") << "File reading error  380";
         QTest::newRow("signal code not a number") << QByteArray("SAMPLE  2 \r\nCH2 one\r\n") << "File reading error  13";
+        // Values that are not finite or beyond what a sample line can hold, and a signal code
+        // far outside the list: refused like any number that cannot be read.
+        const QByteArray head = "SAMPLE  2 \r\nCH1 0\r\n1.5\r\n";
+        QTest::newRow("sample nan") << head + "nan\r\n2\r\n" << "File reading error  13";
+        QTest::newRow("sample inf") << head + "inf\r\n" << "File reading error  13";
+        QTest::newRow("sample -Infinity") << head + " -Infinity\r\n" << "File reading error  13";
+        QTest::newRow("sample NaN of another writer") << head + "-nan(ind)\r\n" << "File reading error  13";
+        QTest::newRow("sample 1e400") << head + "1e400\r\n" << "File reading error  13";
+        QTest::newRow("sample -1e400") << head + "-1e400\r\n" << "File reading error  13";
+        QTest::newRow("sample beyond what the file writes back") << head + "1.8E+308\r\n" << "File reading error  13";
+        QTest::newRow("signal code 9.3E18") << QByteArray("SAMPLE  2 \r\nCH1 9.3E18\r\n1\r\n") << "File reading error  380";
+        QTest::newRow("signal code -9.3E18") << QByteArray("SAMPLE  2 \r\nCH3 -9.3E18\r\n") << "File reading error  380";
+        QTest::newRow("signal code 1e400") << QByteArray("SAMPLE  2 \r\nCH2 1e400\r\n") << "File reading error  13";
+        QTest::newRow("signal code nan") << QByteArray("SAMPLE  2 \r\nCH2 nan\r\n") << "File reading error  13";
         QTest::newRow("channel 4") << QByteArray("SAMPLE  2 \r\nCH1 0\r\n1\r\nCH4 0\r\n2\r\n") << "Record file not valid";
         QTest::newRow("no SAMPLE line") << QByteArray("TIME 2\r\nCH1 0\r\n1\r\n") << "Record file not valid";
         QTest::newRow("missing file") << QByteArray("-") << "File opening error";
