@@ -641,25 +641,58 @@ private slots:
         QCOMPARE(scopeState().Echantillons[0][5], speed * ScopeAcquisition::defaultSample(0, 0, 5));
     }
 
+    void reshowingKeepsAnUnchangedAcquisition_data()
+    {
+        QTest::addColumn<bool>("channel2Off");
+        QTest::addColumn<bool>("driveChanged");   // channel 1's signal changed on the drive meanwhile
+        QTest::addColumn<QStringList>("sent");
+        const QStringList readBack = {"HT", "HL", "HE", "HC"};
+        QTest::newRow("unchanged") << false << false << readBack + QStringList{"HS2", "HS100", "HS200"};
+        // The drive was never told that channel 2 is off and names its former signal.
+        QTest::newRow("channel 2 off") << true << false << readBack + QStringList{"HS2", "HS100", "HS200"};
+        QTest::newRow("channel 1 changed on the drive") << true << true << readBack + QStringList{"HS4", "HS100", "HS200"};
+    }
+
     void reshowingKeepsAnUnchangedAcquisition()
     {
+        QFETCH(bool, channel2Off);
+        QFETCH(bool, driveChanged);
+        QFETCH(QStringList, sent);
         Frm_Principale &w = openConnected();
-        onModal([](QuorraForm &f) {
+        onModal([=](QuorraForm &f) {
             auto &d = static_cast<Frm_Channel &>(f);
             d.Cbo_SelectCh1->setCurrentIndex(3);   // Imes
+            if (channel2Off)
+                d.Cbo_SelectCh2->setCurrentIndex(0);
             d.Cmd_Ok->click();
         });
         w.Cmd_ChannelMenu->click();
         choosePeriod(w, 0);
         acquire(w);
         w.Cmd_Transfer->click();
-        QCOMPARE(scopeState().NbEchantillons[0], qint16(1024));
-        const double before = scopeState().Echantillons[0][3];
-        QVERIFY(before != 0);
+        const ScopeState held = scopeState();
+        QCOMPARE(held.NbEchantillons, (std::array<qint16, 3>{1024, qint16(channel2Off ? 0 : 1024), 1024}));
+        QVERIFY(held.Echantillons[0][3] != 0);
+        QVERIFY(held.Echantillons[2][3] != 0);
+        if (driveChanged)
+            sim->setValue(QStringLiteral("HC"), (sim->value(QStringLiteral("HC")) & ~0x1F) | 4);   // Iq
+        sim->clearReceived();
 
-        P55::instance().mnuUtilOscillo_Click();   // the drive holds what the dialog sent
+        P55::instance().mnuUtilOscillo_Click();
 
-        QCOMPARE(scopeState().Echantillons[0][3], before);
+        QCOMPARE(wire(), sent);
+        const ScopeState &st = scopeState();
+        QCOMPARE(st.NbEchantillons, held.NbEchantillons);
+        if (driveChanged) {
+            // Samples of another signal are not kept.
+            for (int n = 0; n < 3; ++n)
+                QCOMPARE(st.Echantillons[size_t(n)], (std::array<double, kScopeSamples>{}));
+        } else {
+            QCOMPARE(st.Echantillons, held.Echantillons);
+        }
+        // The read-back shows the drive's set-up, channel 2's signal included.
+        QCOMPARE(w.signalNameBox(1)->text(), QStringLiteral("Speed"));
+        QVERIFY(boxes->boxes.isEmpty());
     }
 
     void silentDriveDuringUploadShowsOneBoxAndClosesTheWindow()
