@@ -399,6 +399,7 @@ private slots:
             });
             w.Cmd_TrigModeSelection->click();
         } else if (action == QLatin1String("delay")) {
+            const QString timebase = w.Txt_BaseDeTemps->text();
             bool stillOpen = false;
             onModal([&](QuorraForm &f) {
                 auto &d = static_cast<Frm_SamplePeriod &>(f);
@@ -410,7 +411,7 @@ private slots:
             });
             w.Cmd_SampleMenu->click();
             QVERIFY(stillOpen);
-            QCOMPARE(w.Txt_BaseDeTemps->text(), QStringLiteral("0"));   // nothing applied
+            QCOMPARE(w.Txt_BaseDeTemps->text(), timebase);   // nothing applied
         } else {
             bool stillOpen = false;
             onModal([&](QuorraForm &f) {
@@ -573,11 +574,33 @@ private slots:
         QCOMPARE(w.Txt_BaseDeTemps->text(), QStringLiteral("1000"));
     }
 
-    void armWithoutATimebaseSaysSo()
+    void armNeedsATimebase_data()
     {
+        QTest::addColumn<int>("period");   // the drive's "HT"
+        QTest::newRow("a drive as powered up") << -1;
+        QTest::newRow("no period") << 0;
+    }
+
+    void armNeedsATimebase()
+    {
+        QFETCH(int, period);
         Frm_Principale &w = openConnected();
-        QCOMPARE(scopeState().BaseDeTempsAcquisition, 0.0);   // the drive's "HT" is 0
+        if (period >= 0) {
+            sim->setValue(QStringLiteral("HT"), period);
+            P55::instance().mnuUtilOscillo_Click();
+            sim->clearReceived();
+        }
         w.Cmd_Trigger->click();
+        if (period < 0) {
+            // 1 ms a sample: 100 ms a division, the trigger in the middle.
+            QCOMPARE(scopeState().BaseDeTempsAcquisition, 100.0);
+            QCOMPARE(w.Txt_BaseDeTemps->text(), QStringLiteral("100"));
+            QCOMPARE(wire(), QStringList{"HR20C"});
+            QVERIFY(boxes->boxes.isEmpty());
+            QVERIFY(w.Tim_SingleTrig->isActive());
+            return;
+        }
+        QCOMPARE(scopeState().BaseDeTempsAcquisition, 0.0);
         QCOMPARE(boxes->texts(), QStringList{"No timebase selected"});
         QCOMPARE(boxes->boxes[0].title, QStringLiteral("          Error"));
         QVERIFY(wire().isEmpty());
