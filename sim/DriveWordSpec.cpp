@@ -50,8 +50,8 @@ QList<DriveWordSpec> buildTable()
         s32("BF"), s32("PH"), s32("PL"), s32("FP"), s32("FM"), u16("AX", 0x7D), s32("SE"),
         s32("PI"), s32("P1"), s32("P2"), s32("FS"), s32("SV"),
 
-        // Oscilloscope.
-        u16("HC"), u16("HT"), s32("HL"), s16("HE"),
+        // Oscilloscope. A powered-up drive samples every 1 ms (period code 2).
+        u16("HC"), u16("HT", 2), s32("HL"), s16("HE"),
     };
 }
 

@@ -19,7 +19,6 @@ constexpr quint32 kPowerStage = 0x0080;
 constexpr quint32 kPositionController = 0x0800;
 constexpr quint32 kSpeedControllerField = 0x3400;
 // "SX"
-constexpr quint32 kServoBit = 0x0040;
 constexpr quint32 kBrakeHolding = 0x0080;
 constexpr quint32 kSequenceByte = 0xFF00;
 constexpr quint32 kNoSequence = 0xFF;

@@ -79,7 +79,7 @@ PositionerApplication::PositionerApplication()
         {Cmd_Scaling, Scaling}, {Cmd_Profile, Profile}, {Cmd_Safety, Safety},
         {Cmd_Modulo, Modulo}, {Cmd_Brake, Brake},   {Cmd_SecondSensor, SecondSensor}};
     for (const auto &[button, tab] : modify)
-        connect(button, &QPushButton::clicked, this, [this, tab] { openPage(tab); });
+        connect(button, &QPushButton::clicked, this, [this, page = tab] { openPage(page); });
     connect(Cmd_Display, &QPushButton::clicked, this, &PositionerApplication::Cmd_Display_Click);
     Txt_PASSP_Unit->installEventFilter(this);
     for (int i = 1; i <= 14; ++i)

@@ -33,6 +33,30 @@ QString signedText(double v)
     return digits.startsWith(QLatin1Char('-')) ? digits : QLatin1Char(' ') + digits;
 }
 
+// The largest magnitude a sample line can hold: the writer keeps eleven significant digits,
+// and a larger value would be written as one beyond the range of a double.
+constexpr double kLargestSample = 1.7976931348e308;
+
+// A signal code is rounded to the nearest integer; outside this span it is no list index,
+// and nothing beyond it is converted.
+constexpr double kLowestSignalCode = -2.0;
+constexpr double kHighestSignalCode = 14.0;
+
+// The value of a sample line: the number it begins with (0 when it begins with none), or
+// nothing when the line holds a value that is not finite ("nan", "inf", "-Infinity", ...)
+// or one beyond what the file can hold.
+std::optional<double> sampleValue(const QString &line)
+{
+    static const QRegularExpression notFinite(QStringLiteral(R"(^[ \t]*[+-]?(nan|inf(inity)?)(?![a-z]))"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const double v = leadingNumber(line);
+    if (!std::isfinite(v) || std::abs(v) > kLargestSample)
+        return std::nullopt;
+    if (v == 0 && notFinite.match(line).hasMatch())
+        return std::nullopt;
+    return v;
+}
+
 QStringList fileLines(const QByteArray &bytes)
 {
     QString text = QString::fromLatin1(bytes);
@@ -102,6 +126,8 @@ CurveFileReadResult readCurveFile(const QByteArray &bytes)
             const std::optional<double> signal = wholeNumber(line.mid(q + 4));
             if (!signal)
                 return readError(13);
+            if (!(*signal > kLowestSignalCode && *signal < kHighestSignalCode))
+                return readError(380);
             const qint64 index = roundHalfEven(*signal) + 1;
             if (index < 0 || index >= qint64(scopeSignals().size()))
                 return readError(380);
@@ -116,7 +142,10 @@ CurveFileReadResult readCurveFile(const QByteArray &bytes)
         int &c = counter[size_t(channel)];
         if (c >= kScopeSamples)
             return readError(9);
-        r.data.samples[size_t(channel)][size_t(c)] = leadingNumber(line);
+        const std::optional<double> value = sampleValue(line);
+        if (!value)
+            return readError(13);
+        r.data.samples[size_t(channel)][size_t(c)] = *value;
         ++c;
     }
     for (int n = 0; n < kScopeChannels; ++n)

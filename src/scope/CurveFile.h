@@ -34,14 +34,16 @@ struct CurveFileReadResult {
         ReadError,   // see `error`
     };
     Status status = Ok;
-    // The number of a reading error: 62 an empty file, 13 a number that cannot be read,
-    // 380 a signal code outside the signal list, 9 a 1025th value for one channel.
+    // The number of a reading error: 62 an empty file, 13 a number that cannot be read (a
+    // sample that is not finite or beyond what the file can hold among them), 380 a signal
+    // code outside the signal list, 9 a 1025th value for one channel.
     int error = 0;
     CurveFileData data;
 };
 
 // Reads a whole file's bytes. Values before the first "CH" line are dropped; a line that
-// does not begin with a number is the value 0. The data is only meant to be used when the
+// does not begin with a number is the value 0, while "nan", "inf" and a number beyond the
+// range of a sample line are reading errors. The data is only meant to be used when the
 // status is Ok.
 CurveFileReadResult readCurveFile(const QByteArray &bytes);
 

@@ -49,6 +49,14 @@ void Frm_Channel::MemoInfosMenuChannel()
 
 void Frm_Channel::Cmd_OK_Click()
 {
+    std::array<int, 3> snapshot{};
+    for (int n = 0; n < 3; ++n)
+        snapshot[size_t(n)] = memo_[size_t(n)].signal;
+    Cmd_OK_Click(snapshot);
+}
+
+void Frm_Channel::Cmd_OK_Click(const std::array<int, 3> &comparedSignals)
+{
     Handler guard(this);
     const QString title = QStringLiteral("Error");
     for (int n = 0; n < 3; ++n) {
@@ -83,7 +91,7 @@ void Frm_Channel::Cmd_OK_Click()
     // Samples of another signal are not kept; the counts stay.
     bool changed = false;
     for (int n = 0; n < 3; ++n)
-        changed = changed || selects_[size_t(n)]->currentIndex() != memo_[size_t(n)].signal;
+        changed = changed || selects_[size_t(n)]->currentIndex() != comparedSignals[size_t(n)];
     if (changed)
         scopeState().clearSamples();
 

@@ -29,6 +29,9 @@ public:
     // The snapshot of the nine lists and boxes and the three reversal boxes, for Cancel.
     void MemoInfosMenuChannel();
     void Cmd_OK_Click();
+    // The OK with the signals it compares the selections with given (in place of the
+    // snapshot's): the samples are cleared when a selection differs from them.
+    void Cmd_OK_Click(const std::array<int, 3> &comparedSignals);
     void Cmd_Cancel_Click() override;
 
     // The three signal lists enabled (a drive is online) or not.

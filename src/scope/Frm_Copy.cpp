@@ -125,7 +125,7 @@ QImage Frm_Copy::makePicture(const QImage &drawing) const
     };
     int y = pixels(legendTop);
     for (const LegendLine &line : legendLines()) {
-        write(pixels(kLegendX), y, line.text, line.colour);
+        write(pixels(kLegendX), y, line.text, colourOnWhite(line.colour));
         y += lineHeight;
     }
     if (commented) {

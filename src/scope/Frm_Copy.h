@@ -46,7 +46,8 @@ public:
     static QFont commentFont();
 
 private:
-    // The picture of a screen drawing (360 x 210) with the legend and the comments.
+    // The picture of a screen drawing (360 x 210) with the legend and the comments; the
+    // legend's colours as they are drawn on white.
     QImage makePicture(const QImage &drawing) const;
 
     std::array<QLineEdit *, 4> comments_{};

@@ -158,7 +158,10 @@ void Frm_Principale::horizontalCursorClick(int v)
     if (box->isChecked()) {
         const int s = ChEcran1[size_t(n)] ? 0 : ChEcran2[size_t(n)] ? 1 : -1;
         if (s >= 0) {
-            const QColor colour = colorFromBgr(scopeState().Couleur[size_t(n)]);
+            // In the colour of the channel's curve.
+            QColor colour = colorFromBgr(scopeState().Couleur[size_t(n)]);
+            if (Frm_Display::instance().Chk_WhiteScreen->isChecked())
+                colour = colourOnWhite(colour);
             screens[size_t(s)]->setOverlayLineColor(c.line[size_t(s)], colour);
             screens[size_t(s)]->setOverlayLineVisible(c.line[size_t(s)], true);
             ScopeScreen::OverlayLabel label = screens[size_t(s)]->overlayLabel(c.label[size_t(s)]);

@@ -142,7 +142,8 @@ void Frm_Principale::AfficheCourbes(ScopeCanvas &screen1, ScopeCanvas &screen2, 
         ScopeCurve curve;
         curve.samples = st.Echantillons[size_t(n)].data();
         curve.count = st.NbEchantillons[size_t(n)];
-        curve.color = colorFromBgr(st.Couleur[size_t(n)]);
+        const QColor colour = colorFromBgr(st.Couleur[size_t(n)]);
+        curve.color = whiteScreen ? colourOnWhite(colour) : colour;
         curve.offset = leadingNumber(offsets_[size_t(n)]->text());
         curve.range = leadingNumber(channels.rangeList(n)->currentText());
         for (int s = 0; s < 2; ++s) {

@@ -77,9 +77,6 @@ void Frm_Principale::InitOscillo()
         return;
     mode.selectMode(s.ParamHE);
 
-    // The channel settings as they stand now are what the drive's signals are compared
-    // with, so that an unchanged set-up keeps the samples.
-    channels.MemoInfosMenuChannel();
     for (int n = 0; n < kScopeChannels; ++n) {
         const int code = int((quint32(s.ParamHC) >> (5 * n)) & 0x1F);
         if (code + 1 < int(scopeSignals().size())) {
@@ -87,7 +84,16 @@ void Frm_Principale::InitOscillo()
             channels.rangeList(n)->setCurrentIndex(kDefaultRangeIndex);
         }
     }
-    channels.Cmd_OK_Click();
+    // The drive's signals are compared with those the samples held were taken with, so that
+    // an unchanged acquisition keeps its samples. A channel that was off holds none of its
+    // own, and the drive, never told about it, still names its former signal: that is no
+    // change.
+    std::array<int, kScopeChannels> compared{};
+    for (int n = 0; n < kScopeChannels; ++n) {
+        const int held = st.acquiredSignals[size_t(n)];
+        compared[size_t(n)] = held >= 1 ? held : channels.selectList(n)->currentIndex();
+    }
+    channels.Cmd_OK_Click(compared);
     AfficheCourbes();
 }
 

@@ -6,6 +6,7 @@ void ScopeState::clearSamples()
 {
     for (auto &channel : Echantillons)
         channel.fill(0.0);
+    acquiredSignals.fill(0);
 }
 
 void ScopeState::clearSamplesAndCounts()

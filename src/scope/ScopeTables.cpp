@@ -2,6 +2,8 @@
 
 #include "link/DriveState.h"
 
+#include <cmath>
+
 namespace quorra {
 
 const std::array<ScopeSignal, 14> &scopeSignals()
@@ -94,6 +96,40 @@ QColor colorFromBgr(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8)
 quint32 bgrFromColor(const QColor &c)
 {
     return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
+}
+
+namespace {
+
+constexpr double kLightestOnWhite = 0.75;
+constexpr double kShadeOnWhite = 0.3;
+
+double linear(double channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+// Relative luminance of a colour whose channels (0..255) are all scaled by `k`.
+double luminance(const QColor &c, double k)
+{
+    return 0.2126 * linear(k * c.red() / 255.0) + 0.7152 * linear(k * c.green() / 255.0)
+           + 0.0722 * linear(k * c.blue() / 255.0);
+}
+
+} // namespace
+
+QColor colourOnWhite(const QColor &c)
+{
+    if (luminance(c, 1.0) <= kLightestOnWhite)
+        return c;
+    // The same hue and saturation, darker: the largest common scale of the three channels
+    // whose luminance is at most the shade's.
+    double low = 0.0, high = 1.0;
+    for (int i = 0; i < 30; ++i) {
+        const double mid = (low + high) / 2;
+        (luminance(c, mid) > kShadeOnWhite ? high : low) = mid;
+    }
+    auto scaled = [low](int channel) { return int(std::floor(low * channel)); };
+    return QColor(scaled(c.red()), scaled(c.green()), scaled(c.blue()));
 }
 
 bool channelNameIsOff(const QString &name) { return name.isEmpty() || name == QLatin1String("Off"); }

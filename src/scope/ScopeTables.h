@@ -60,6 +60,12 @@ std::array<double, 14> currentScaleTable();
 QColor colorFromBgr(quint32 bgr);
 quint32 bgrFromColor(const QColor &c);
 
+// The colour a trace, a value cursor or a legend line is drawn in on a white background (the
+// white screen and the copy): one too light to be seen on white, a relative luminance above
+// 0.75, in a darker shade of its hue (luminance 0.3, a contrast of 3 to 1); any other as it
+// is. The colours kept ("Scope.dat", the legend squares) stay as the user chose them.
+QColor colourOnWhite(const QColor &c);
+
 // True when a signal name box says the channel is off ("Off" or empty).
 bool channelNameIsOff(const QString &name);
 

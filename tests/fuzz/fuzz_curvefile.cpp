@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the curve-file reader: it must never crash, never give more than
-// 1024 samples to a channel or a signal code outside the list, and a file it accepts must
-// read back the same after being written again.
+// 1024 samples to a channel, a signal code outside the list or a sample that is not finite,
+// and a file it accepts must read back the same after being written again.
 #include "scope/CurveFile.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -20,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         if (!r.data.named[size_t(n)] && count != 0)
             std::abort();
+        for (int i = 0; i < count; ++i)
+            if (!std::isfinite(r.data.samples[size_t(n)][size_t(i)]))
+                std::abort();
     }
     const quorra::CurveFileReadResult again = quorra::readCurveFile(quorra::curveFileText(r.data));
     if (again.status != quorra::CurveFileReadResult::Ok)

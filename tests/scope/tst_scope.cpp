@@ -393,6 +393,7 @@ private slots:
             });
             w.Cmd_TrigModeSelection->click();
         } else if (action == QLatin1String("delay")) {
+            const QString timebase = w.Txt_BaseDeTemps->text();
             bool stillOpen = false;
             onModal([&](QuorraForm &f) {
                 auto &d = static_cast<Frm_SamplePeriod &>(f);
@@ -404,7 +405,7 @@ private slots:
             });
             w.Cmd_SampleMenu->click();
             QVERIFY(stillOpen);
-            QCOMPARE(w.Txt_BaseDeTemps->text(), QStringLiteral("0"));   // nothing applied
+            QCOMPARE(w.Txt_BaseDeTemps->text(), timebase);   // nothing applied
         } else {
             bool stillOpen = false;
             onModal([&](QuorraForm &f) {
@@ -567,11 +568,33 @@ private slots:
         QCOMPARE(w.Txt_BaseDeTemps->text(), QStringLiteral("1000"));
     }
 
-    void armWithoutATimebaseSaysSo()
+    void armNeedsATimebase_data()
     {
+        QTest::addColumn<int>("period");   // the drive's "HT"
+        QTest::newRow("a drive as powered up") << -1;
+        QTest::newRow("no period") << 0;
+    }
+
+    void armNeedsATimebase()
+    {
+        QFETCH(int, period);
         Frm_Principale &w = openConnected();
-        QCOMPARE(scopeState().BaseDeTempsAcquisition, 0.0);   // the drive's "HT" is 0
+        if (period >= 0) {
+            sim->setValue(QStringLiteral("HT"), period);
+            P55::instance().mnuUtilOscillo_Click();
+            sim->clearReceived();
+        }
         w.Cmd_Trigger->click();
+        if (period < 0) {
+            // 1 ms a sample: 100 ms a division, the trigger in the middle.
+            QCOMPARE(scopeState().BaseDeTempsAcquisition, 100.0);
+            QCOMPARE(w.Txt_BaseDeTemps->text(), QStringLiteral("100"));
+            QCOMPARE(wire(), QStringList{"HR20C"});
+            QVERIFY(boxes->boxes.isEmpty());
+            QVERIFY(w.Tim_SingleTrig->isActive());
+            return;
+        }
+        QCOMPARE(scopeState().BaseDeTempsAcquisition, 0.0);
         QCOMPARE(boxes->texts(), QStringList{"No timebase selected"});
         QCOMPARE(boxes->boxes[0].title, QStringLiteral("          Error"));
         QVERIFY(wire().isEmpty());
@@ -635,25 +658,58 @@ private slots:
         QCOMPARE(scopeState().Echantillons[0][5], speed * ScopeAcquisition::defaultSample(0, 0, 5));
     }
 
+    void reshowingKeepsAnUnchangedAcquisition_data()
+    {
+        QTest::addColumn<bool>("channel2Off");
+        QTest::addColumn<bool>("driveChanged");   // channel 1's signal changed on the drive meanwhile
+        QTest::addColumn<QStringList>("sent");
+        const QStringList readBack = {"HT", "HL", "HE", "HC"};
+        QTest::newRow("unchanged") << false << false << readBack + QStringList{"HS2", "HS100", "HS200"};
+        // The drive was never told that channel 2 is off and names its former signal.
+        QTest::newRow("channel 2 off") << true << false << readBack + QStringList{"HS2", "HS100", "HS200"};
+        QTest::newRow("channel 1 changed on the drive") << true << true << readBack + QStringList{"HS4", "HS100", "HS200"};
+    }
+
     void reshowingKeepsAnUnchangedAcquisition()
     {
+        QFETCH(bool, channel2Off);
+        QFETCH(bool, driveChanged);
+        QFETCH(QStringList, sent);
         Frm_Principale &w = openConnected();
-        onModal([](QuorraForm &f) {
+        onModal([=](QuorraForm &f) {
             auto &d = static_cast<Frm_Channel &>(f);
             d.Cbo_SelectCh1->setCurrentIndex(3);   // Imes
+            if (channel2Off)
+                d.Cbo_SelectCh2->setCurrentIndex(0);
             d.Cmd_Ok->click();
         });
         w.Cmd_ChannelMenu->click();
         choosePeriod(w, 0);
         acquire(w);
         w.Cmd_Transfer->click();
-        QCOMPARE(scopeState().NbEchantillons[0], qint16(1024));
-        const double before = scopeState().Echantillons[0][3];
-        QVERIFY(before != 0);
+        const ScopeState held = scopeState();
+        QCOMPARE(held.NbEchantillons, (std::array<qint16, 3>{1024, qint16(channel2Off ? 0 : 1024), 1024}));
+        QVERIFY(held.Echantillons[0][3] != 0);
+        QVERIFY(held.Echantillons[2][3] != 0);
+        if (driveChanged)
+            sim->setValue(QStringLiteral("HC"), (sim->value(QStringLiteral("HC")) & ~0x1F) | 4);   // Iq
+        sim->clearReceived();
 
-        P55::instance().mnuUtilOscillo_Click();   // the drive holds what the dialog sent
+        P55::instance().mnuUtilOscillo_Click();
 
-        QCOMPARE(scopeState().Echantillons[0][3], before);
+        QCOMPARE(wire(), sent);
+        const ScopeState &st = scopeState();
+        QCOMPARE(st.NbEchantillons, held.NbEchantillons);
+        if (driveChanged) {
+            // Samples of another signal are not kept.
+            for (int n = 0; n < 3; ++n)
+                QCOMPARE(st.Echantillons[size_t(n)], (std::array<double, kScopeSamples>{}));
+        } else {
+            QCOMPARE(st.Echantillons, held.Echantillons);
+        }
+        // The read-back shows the drive's set-up, channel 2's signal included.
+        QCOMPARE(w.signalNameBox(1)->text(), QStringLiteral("Speed"));
+        QVERIFY(boxes->boxes.isEmpty());
     }
 
     void silentDriveDuringUploadShowsOneBoxAndClosesTheWindow()

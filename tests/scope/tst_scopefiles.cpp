@@ -23,9 +23,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMap>
 #include <QMimeData>
+#include <QSet>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -38,6 +42,20 @@ using FormScript = std::function<void(QuorraForm &)>;
 const QString kLoadTitle = QStringLiteral("Oscilloscope File Selection");
 const QString kSaveTitle = QStringLiteral("Oscilloscope Saving File Selection");
 const QString kFilter = QStringLiteral("Oscilloscope Files (*.osc)|*.osc");
+// The first row of the copy's legend: 50 twips above the bottom of the 210-row drawing, at
+// 15 twips a pixel.
+constexpr int kLegendTop = (210 * 15 - 50 + 7) / 15;
+
+// Pixels of one colour in rows [from, to) of a picture, by row.
+QMap<int, int> inkByRow(const QImage &picture, const QColor &colour, int from, int to)
+{
+    QMap<int, int> rows;
+    for (int y = from; y < to; ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) == colour)
+                ++rows[y];
+    return rows;
+}
 
 // What a load may change, to compare before and after.
 struct ScopeSnapshot {
@@ -295,6 +313,9 @@ private slots:
         QTest::newRow("values before the first channel dropped")
             << QByteArray("SAMPLE  2 \r\n7\r\n8\r\nCH2 1\r\n3\r\nabc\r\n") << 100.0 << QList<int>{0, 2, 0}
             << QList<double>{0, 3, 0};
+        QTest::newRow("a number below the smallest is 0, words that are no number too")
+            << QByteArray("SAMPLE  2 \r\nCH1 0\r\n1e-400\r\ninformation\r\n") << 100.0 << QList<int>{2, 0, 0}
+            << QList<double>{0, 0, 0};
         QTest::newRow("leading numbers, line ends of one character")
             << QByteArray("SAMPLE  40 \nCH3 -1\n  -4.5volts\r\n\r\n") << 2000.0 << QList<int>{0, 0, 2}
             << QList<double>{0, 0, -4.5};
@@ -334,6 +355,20 @@ private slots:
         QTest::newRow("1025 values") << many << "File reading error  9";
         QTest::newRow("signal code 14") << QByteArray("SAMPLE  2 \r\nCH1 14\r\n1\r\n") << "File reading error  380";
         QTest::newRow("signal code not a number") << QByteArray("SAMPLE  2 \r\nCH2 one\r\n") << "File reading error  13";
+        // Values that are not finite or beyond what a sample line can hold, and a signal code
+        // far outside the list: refused like any number that cannot be read.
+        const QByteArray head = "SAMPLE  2 \r\nCH1 0\r\n1.5\r\n";
+        QTest::newRow("sample nan") << head + "nan\r\n2\r\n" << "File reading error  13";
+        QTest::newRow("sample inf") << head + "inf\r\n" << "File reading error  13";
+        QTest::newRow("sample -Infinity") << head + " -Infinity\r\n" << "File reading error  13";
+        QTest::newRow("sample NaN of another writer") << head + "-nan(ind)\r\n" << "File reading error  13";
+        QTest::newRow("sample 1e400") << head + "1e400\r\n" << "File reading error  13";
+        QTest::newRow("sample -1e400") << head + "-1e400\r\n" << "File reading error  13";
+        QTest::newRow("sample beyond what the file writes back") << head + "1.8E+308\r\n" << "File reading error  13";
+        QTest::newRow("signal code 9.3E18") << QByteArray("SAMPLE  2 \r\nCH1 9.3E18\r\n1\r\n") << "File reading error  380";
+        QTest::newRow("signal code -9.3E18") << QByteArray("SAMPLE  2 \r\nCH3 -9.3E18\r\n") << "File reading error  380";
+        QTest::newRow("signal code 1e400") << QByteArray("SAMPLE  2 \r\nCH2 1e400\r\n") << "File reading error  13";
+        QTest::newRow("signal code nan") << QByteArray("SAMPLE  2 \r\nCH2 nan\r\n") << "File reading error  13";
         QTest::newRow("channel 4") << QByteArray("SAMPLE  2 \r\nCH1 0\r\n1\r\nCH4 0\r\n2\r\n") << "Record file not valid";
         QTest::newRow("no SAMPLE line") << QByteArray("TIME 2\r\nCH1 0\r\n1\r\n") << "Record file not valid";
         QTest::newRow("missing file") << QByteArray("-") << "File opening error";
@@ -489,7 +524,9 @@ private slots:
         const QImage picture = copy.Pic_Clipboard;
         QCOMPARE(picture.size(), QSize(360, height));
         QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), picture);
-        QCOMPARE(picture.copy(0, 0, 360, 210), onWhite.convertToFormat(picture.format()));
+        // The drawing as on white down to the legend, whose first line starts 50 twips (about
+        // three rows) above the drawing's bottom and may ink its last rows.
+        QCOMPARE(picture.copy(0, 0, 360, kLegendTop), onWhite.convertToFormat(picture.format()).copy(0, 0, 360, kLegendTop));
 
         // The legend below the drawing, in its colours; the comment strip only with a comment,
         // four lines high, the comment on its own line.
@@ -506,7 +543,7 @@ private slots:
         const QList<int> red = rowsWith(qRgb(255, 0, 0), 200, 270);
         QVERIFY(!red.isEmpty());
         QVERIFY(red.first() >= 206);
-        QVERIFY(!rowsWith(colorFromBgr(scopeState().Couleur[1]).rgb(), 210, 270).isEmpty());
+        QVERIFY(!rowsWith(colourOnWhite(colorFromBgr(scopeState().Couleur[1])).rgb(), 210, 270).isEmpty());
         if (commentBox >= 0) {
             const int lineHeight = QFontMetrics(Frm_Copy::commentFont(), &picture).height();
             const QList<int> black = rowsWith(qRgb(0, 0, 0), 270, height);
@@ -524,6 +561,83 @@ private slots:
         QCOMPARE(QFileInfo(settings).lastModified(), settingsTime);
         QVERIFY(boxes->boxes.isEmpty());
         QVERIFY(wire().isEmpty());
+    }
+
+    void copyWithTheDefaultColoursShowsEveryTrace()
+    {
+        Frm_Principale &w = openScope(true);
+        // Three flat curves at rows 60, 95 and 145 of the upper screen, in the colours a
+        // first run has: yellowish, white and pink.
+        Frm_Channel &c = Frm_Channel::instance();
+        c.MemoInfosMenuChannel();
+        for (int n = 0; n < 3; ++n) {
+            c.selectList(n)->setCurrentIndex(n + 1);
+            c.rangeList(n)->setCurrentIndex(4);   // 1 a division
+            c.offsetBox(n)->setText(QStringLiteral("0"));
+        }
+        c.Cmd_OK_Click();
+        ScopeState &st = scopeState();
+        const std::array<double, 3> level = {1.8, 0.4, -1.6};
+        for (int n = 0; n < 3; ++n) {
+            st.Echantillons[size_t(n)].fill(level[size_t(n)]);
+            st.NbEchantillons[size_t(n)] = kScopeSamples;
+        }
+        st.BaseDeTempsAcquisition = 1000;
+        w.Txt_BaseDeTemps->setText(QStringLiteral("1000"));
+        w.AfficheCourbes();
+        const QImage onBlack = w.Pic_Ecran1->image();
+        const std::array<QColor, 3> chosen = {QColor(255, 255, 128), QColor(255, 255, 255), QColor(255, 128, 255)};
+        for (int n = 0; n < 3; ++n)
+            QCOMPARE(colorFromBgr(st.Couleur[size_t(n)]), chosen[size_t(n)]);
+        const std::array<int, 3> rowOf = {60, 95, 145};
+
+        onModal([](QuorraForm &f) {
+            auto &d = static_cast<Frm_Copy &>(f);
+            d.Opt_Screen1->setChecked(true);
+            d.Cmd_Yes->click();
+        });
+        w.Cmd_CopyMenu->click();
+        const QImage picture = Frm_Copy::instance().Pic_Clipboard;
+        QCOMPARE(picture.height(), 270);
+
+        // Each curve in a colour of its own that stands out from the white: darker where the
+        // chosen one is too light, of the same hue.
+        std::array<QColor, 3> shown;
+        for (int n = 0; n < 3; ++n) {
+            shown[size_t(n)] = picture.pixelColor(100, rowOf[size_t(n)]);
+            const QMap<int, int> ink = inkByRow(picture, shown[size_t(n)], 0, kLegendTop);
+            QCOMPARE(ink.keys(), QList<int>{rowOf[size_t(n)]});
+            QVERIFY(ink.value(rowOf[size_t(n)]) >= 340);
+            const auto luminance = [](const QColor &k) {
+                const auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+                return 0.2126 * lin(k.redF()) + 0.7152 * lin(k.greenF()) + 0.0722 * lin(k.blueF());
+            };
+            const double contrast = 1.05 / (luminance(shown[size_t(n)]) + 0.05);
+            QVERIFY2(contrast >= 2.0, qPrintable(QStringLiteral("channel %1: %2").arg(n + 1).arg(contrast)));
+        }
+        QCOMPARE(shown[0], QColor(152, 152, 76));
+        QCOMPARE(shown[1], QColor(148, 148, 148));
+        QCOMPARE(shown[2], chosen[2]);
+
+        // The legend: the timebase line, then one line a channel, each in its curve's colour.
+        QList<int> firstRows;
+        for (const QColor &colour : {QColor(Qt::red), shown[0], shown[1], shown[2]}) {
+            const QMap<int, int> ink = inkByRow(picture, colour, kLegendTop, picture.height());
+            QVERIFY(!ink.isEmpty());
+            firstRows << ink.firstKey();
+        }
+        QVERIFY(std::is_sorted(firstRows.cbegin(), firstRows.cend()));
+        QCOMPARE(QSet<int>(firstRows.cbegin(), firstRows.cend()).size(), 4);
+
+        // On black nothing changed; the colours are kept as chosen.
+        QCOMPARE(w.Pic_Ecran1->image(), onBlack);
+        QCOMPARE(onBlack.pixelColor(100, rowOf[0]), chosen[0]);
+        QCOMPARE(onBlack.pixelColor(100, rowOf[1]), chosen[1]);
+        for (int n = 0; n < 3; ++n) {
+            QCOMPARE(colorFromBgr(st.Couleur[size_t(n)]), chosen[size_t(n)]);
+            QCOMPARE(w.legendSwatch(n)->palette().color(QPalette::Window), chosen[size_t(n)]);
+        }
+        QVERIFY(boxes->boxes.isEmpty());
     }
 
     void noAndTheCloseBoxKeepTheClipboardAndTheComments()

@@ -129,8 +129,12 @@ private slots:
         QTest::addColumn<bool>("white");
         QTest::addColumn<QColor>("back");
         QTest::addColumn<QColor>("line");
-        QTest::newRow("black") << false << kBlack << kGreen;
-        QTest::newRow("white") << true << kWhite << kBlack;
+        QTest::addColumn<QList<QColor>>("drawn");   // the default trace colours as drawn
+        QTest::newRow("black") << false << kBlack << kGreen
+                               << QList<QColor>{QColor(255, 255, 128), QColor(255, 255, 255), QColor(255, 128, 255)};
+        // Too light for white: a darker shade of the same hue; channel 3's pink is kept.
+        QTest::newRow("white") << true << kWhite << kBlack
+                               << QList<QColor>{QColor(152, 152, 76), QColor(148, 148, 148), QColor(255, 128, 255)};
     }
 
     void whiteScreenHasBlackLines()
@@ -138,25 +142,39 @@ private slots:
         QFETCH(bool, white);
         QFETCH(QColor, back);
         QFETCH(QColor, line);
+        QFETCH(QList<QColor>, drawn);
         Frm_Principale &w = openConnected();
+        setChannels({1, 2, 3}, 16);
         fillRamps();
         const std::array<QColor, 3> traces = {colour(0), colour(1), colour(2)};
+        QCOMPARE(traces[0], QColor(255, 255, 128));
+        QCOMPARE(traces[1], QColor(255, 255, 255));
+        QCOMPARE(traces[2], QColor(255, 128, 255));
+        w.Chk_V1->setChecked(true);   // on channel 1
         chooseDisplay(w, {white ? "Chk_WhiteScreen" : "!Chk_WhiteScreen", "Opt_Screen2"});
         for (const ScopeScreen *s : {w.Pic_Ecran1, w.Pic_Ecran2}) {
             QCOMPARE(s->backColor(), back);
             QCOMPARE(s->image().pixelColor(5, 100), line);
             QCOMPARE(s->image().pixelColor(100, 100), back);
         }
-        // The trace colours do not follow the screen.
+        // The colours chosen do not follow the screen; the curves (channels 1 and 2 above,
+        // 3 below) and the value cursor are drawn in the shade the screen needs.
         for (int n = 0; n < 3; ++n)
             QCOMPARE(colour(n), traces[size_t(n)]);
-        QVERIFY(!ofColour(w.Pic_Ecran1->canvas().primitives(), colour(0)).empty());
-        // OK keeps White Screen in "Scope.dat".
+        const Lines upper = w.Pic_Ecran1->canvas().primitives();
+        QCOMPARE(int(ofColour(upper, drawn[0]).size()), 1000);
+        QCOMPARE(int(ofColour(upper, drawn[1]).size()), 1000);
+        QCOMPARE(int(ofColour(w.Pic_Ecran2->canvas().primitives(), drawn[2]).size()), 1000);
+        QCOMPARE(w.Pic_Ecran1->overlayLine(w.Lin_V[0].line[0]).color, drawn[0]);
+        QCOMPARE(w.Pic_Ecran1->overlayLabel(w.Lin_V[0].label[0]).color, drawn[0]);
+        QCOMPARE(w.legendSwatch(0)->palette().color(QPalette::Window), traces[0]);
+        // OK keeps White Screen in "Scope.dat", and the colours as chosen.
         const QByteArray file = [&] {
             QFile f(dataFolder() + "Scope.dat");
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
         QCOMPARE(file.size(), 14);
+        QCOMPARE(file.left(12), QByteArray("\xFF\xFF\x80\x00\xFF\xFF\xFF\x00\xFF\x80\xFF\x00", 12));
         QCOMPARE(file.mid(12), white ? QByteArray("\xFF\xFF") : QByteArray(2, '\0'));
     }
 
