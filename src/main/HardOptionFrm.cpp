@@ -1,8 +1,7 @@
 #include "main/HardOptionFrm.h"
 
 #include "link/DriveIdentity.h"
-
-#include <QKeyEvent>
+#include "main/DialogKeys.h"
 
 namespace quorra {
 
@@ -28,16 +27,8 @@ void HardOptionFrm::cmdOK_Click()
 
 void HardOptionFrm::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        event->accept();
-        cmdOK->click();
-        return;
-    default:
+    if (!pressCloseButtonOnKey(event, cmdOK))
         QuorraForm::keyPressEvent(event);
-    }
 }
 
 } // namespace quorra

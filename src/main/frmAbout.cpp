@@ -1,10 +1,10 @@
 #include "main/frmAbout.h"
 
 #include "main/Artwork.h"
+#include "main/DialogKeys.h"
 #include "main/P55.h"
 
 #include <QDesktopServices>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -55,16 +55,8 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 
 void frmAbout::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        event->accept();
-        cmdOK->click();
-        return;
-    default:
+    if (!pressCloseButtonOnKey(event, cmdOK))
         QuorraForm::keyPressEvent(event);
-    }
 }
 
 } // namespace quorra
