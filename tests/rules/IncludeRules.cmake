@@ -10,6 +10,7 @@
 #   motors/    no widget header, nothing of platform/ui, no window folder
 #   platform/  (outside ui/) no widget header, nothing of platform/ui or another folder
 #   sequences/ nothing of another window folder, files/ or motors/ (it stands on link/ and platform/)
+#   main/P55*.cpp no generated form but the main window's own ui_P55.h
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS "${WIDGET_HEADERS}" widget_headers)
 list(REMOVE_DUPLICATES widget_headers)
@@ -86,6 +87,21 @@ foreach(folder IN ITEMS link files setup motors platform sequences application)
       continue()
     endif()
     check_file("${file}" "${folder}")
+  endforeach()
+endforeach()
+
+# The main window (main/P55*.cpp) reaches the other windows through their operations: it
+# includes no generated form but its own.
+file(GLOB main_window_sources "${SOURCE_DIR}/main/P55*.cpp")
+foreach(file IN LISTS main_window_sources)
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" header "${line}")
+    get_filename_component(base "${header}" NAME)
+    if(base MATCHES "^ui_.*\\.h$" AND NOT base STREQUAL "ui_P55.h")
+      message("${file}: includes <${header}>: the main window sets no control of another window")
+      math(EXPR violations "${violations} + 1")
+    endif()
   endforeach()
 endforeach()
 
