@@ -33,8 +33,9 @@ namespace {
 constexpr double kEntryWaits = 2048 * 0.05;
 constexpr double kAutoTuneWait = 0.08;
 
-// The status window's drive name as the setup window sets it.
-struct BenchSetupUi : SetupUi {
+// The status window's drive name as the setup window sets it; the other windows around the
+// setup window are not there.
+struct BenchSetupUi : NoSetupWindows {
     QString driveId;
     void setDriveId(const QString &t) override { driveId = t; }
     QString driveIdText() const override { return driveId; }

@@ -3,8 +3,18 @@
 namespace quorra {
 
 namespace {
-ApplicationUi nullUi;
+
+// Without windows around the application windows: nothing is shown or closed.
+class NoWindows final : public ApplicationUi {
+public:
+    void setEepromChecked(bool) override {}
+    void setPositionCaptions(const QString &, const QString &) override {}
+    void unloadSequenceEditor() override {}
+};
+
+NoWindows nullUi;
 ApplicationUi *current = &nullUi;
+
 } // namespace
 
 ApplicationUi &applicationPeers() { return *current; }

@@ -11,14 +11,13 @@ class ApplicationUi {
 public:
     virtual ~ApplicationUi() = default;
 
-    // The check mark of mnuFileEEPROM ("Store parameters to EEPROM").
-    virtual void setEepromChecked(bool) {}
-    // The captions of MvtPosLab and MvtRefLab in the status window MainFrame and in the
-    // positioner control panel PcCtrlPositionner; the panel is created, hidden, when it is
-    // not loaded.
-    virtual void setPositionCaptions(const QString & /*position*/, const QString & /*reference*/) {}
-    // Closes the sequence editor SeqSetupFrame when it is open; opens none.
-    virtual void unloadSequenceEditor() {}
+    // The mark that says the drive holds its parameters in its EEPROM.
+    virtual void setEepromChecked(bool on) = 0;
+    // The position and reference captions (with the user unit) of the status window and of
+    // the positioner control panel; the panel is created, hidden, when it is not loaded.
+    virtual void setPositionCaptions(const QString &position, const QString &reference) = 0;
+    // Closes the sequence editor when it is open; opens none.
+    virtual void unloadSequenceEditor() = 0;
 };
 
 // The installed implementation (a do-nothing one until the main window installs its own).

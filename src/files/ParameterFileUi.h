@@ -33,38 +33,38 @@ public:
     virtual ~ParameterFileUi() = default;
 
     // ---- header of a saved file ----
-    // The status window's DriveID, the hardware-option window's SoftVersionTLab and the
-    // setup window's GISMMotorIdLab (reading a window that is not loaded loads it hidden).
-    virtual QString driveIdText() { return QString(); }
-    virtual QString softwareVersionText() { return QString(); }
-    virtual QString motorIdText() { return QString(); }
+    // The drive's name as the status window shows it, the software version as the
+    // hardware-option window shows it and the motor as the setup window names it (reading a
+    // window that is not loaded loads it hidden).
+    virtual QString driveIdText() = 0;
+    virtual QString softwareVersionText() = 0;
+    virtual QString motorIdText() = 0;
 
     // ---- after feedback programming ----
     // Unloads the setup window, the drive application window and the speed-mode control
     // panel; on a positioner also the positioner application window and the positioner
     // control panel.
-    virtual void unloadDriveWindows(bool /*positioner*/) {}
-    // Lays the status window out (MainFrame; loaded if need be).
-    virtual void layOutStatusWindow(const StatusWindowLayout &) {}
+    virtual void unloadDriveWindows(bool positioner) = 0;
+    // Lays the status window out (loaded if need be).
+    virtual void layOutStatusWindow(const StatusWindowLayout &layout) = 0;
 
-    // ---- the setup window's motor list SMMListCmbL (using it loads the window) ----
-    virtual int motorListCount() { return 0; }
+    // ---- the setup window's motor list (using it loads the window) ----
+    virtual int motorListCount() = 0;
     // The catalogue motors at the top of the list; the user motors follow them.
-    virtual int motorListCatalogueLength() { return 0; }
-    // The ItemData of entry `index`: the record number in its motor file.
-    virtual int motorListItemData(int /*index*/) { return 0; }
+    virtual int motorListCatalogueLength() = 0;
+    // The record number in its motor file of entry `index`.
+    virtual int motorListItemData(int index) = 0;
     // The setup window's MotorReset.
-    virtual void MotorReset(bool /*eraseDriveMotor*/) {}
+    virtual void MotorReset(bool eraseDriveMotor) = 0;
     // Whether the motor may be used with the drive (it may ask, limit and send currents).
-    virtual bool CheckMotorAmplifierLimits(const MotorRecord &) { return true; }
-    // Takes the motor over as the drive's motor: IdMotorfromVar 0, the list's entry `index`
-    // selected, SMSelectedMotor, the current motor, ShowMotorRecord, the captions of
-    // GISMMotorIdLab, GISMPoleTLab and GISMFOrderTLab, IdMotorfromVar 2. Sends nothing.
-    virtual void adoptMotor(int /*index*/, const MotorRecord &) {}
+    virtual bool CheckMotorAmplifierLimits(const MotorRecord &motor) = 0;
+    // Takes the motor over as the drive's motor: the list's entry `index` selected, the motor
+    // shown, the captions of the motor, its pole pairs and its phase order. Sends nothing.
+    virtual void adoptMotor(int index, const MotorRecord &motor) = 0;
 
     // ---- main window ----
-    // The check mark of mnuFileEEPROM ("Store parameters to EEPROM").
-    virtual void setEepromChecked(bool) {}
+    // The mark that says the drive holds its parameters in its EEPROM.
+    virtual void setEepromChecked(bool on) = 0;
 };
 
 // The installed implementation (a do-nothing one until a caller installs its own).

@@ -17,15 +17,9 @@ int typeNibble(qint32 ve) { return ve & 0xF; }
 int layoutSelector(qint32 ve) { return (ve >> 8) & 0xF; }
 int variantNibble(qint32 ve) { return (ve >> 16) & 0xF; }
 
-void setCaption(const char *label, const QString &caption)
-{
-    linkUi().setHardOptionCaption(QLatin1String(label), caption);
-}
+void setCaption(HardwareOptionRow row, const QString &caption) { linkUi().showHardwareOption(row, caption); }
 
-void setVisible(const char *label, bool visible)
-{
-    linkUi().setHardOptionVisible(QLatin1String(label), visible);
-}
+void setVisible(HardwareOptionRow row, bool visible) { linkUi().showHardwareOptionRow(row, visible); }
 
 QChar hexDigit(int v) { return QLatin1Char("0123456789ABCDEF"[v & 0xF]); }
 
@@ -108,7 +102,7 @@ void ReadDriveIdentity()
     s.PositionerOptionNumber = v.PositionerOptionNumber;
 
     // Hardware-option window.
-    setCaption("SoftVersionTLab", SoftwareVersionText(s.ParamVE));
+    setCaption(HardwareOptionRow::SoftwareVersion, SoftwareVersionText(s.ParamVE));
     QString options;
     if (s.ParamHW & qint32(0x80000000u))
         options = QStringLiteral("YO4-JN2 Memory") + kLineBreak;
@@ -116,7 +110,7 @@ void ReadDriveIdentity()
         options = (s.ParamFA == 1 ? QStringLiteral("YO-JN2 Memory") : QStringLiteral("YO-NAQ Memory")) + kLineBreak;
     if (s.ParamFA == 1 && (s.ParamHW & 0x4))
         options += QStringLiteral("16 Bit Resolution ADC");
-    setCaption("HardOptionTLab", options);
+    setCaption(HardwareOptionRow::HardwareOptions, options);
 
     // Serial number, customisation code and variant word exist on the newer family-2
     // drives only.
@@ -124,21 +118,19 @@ void ReadDriveIdentity()
         return;
 
     if (s.ParamHW & 0x1)
-        setCaption("HardOptionTLab", QStringLiteral("YO-WY1 Memory") + kLineBreak);
+        setCaption(HardwareOptionRow::HardwareOptions, QStringLiteral("YO-WY1 Memory") + kLineBreak);
 
     ReadDriveValue(QStringLiteral("SN"), s.ParamSN, 0xFFFFFFFF);
     const bool hasSerial = s.ParamSN != -1;
     if (hasSerial)
-        setCaption("DriveSNTLab", QString::number(s.ParamSN));
-    setVisible("DriveSNLab", hasSerial);
-    setVisible("DriveSNTLab", hasSerial);
+        setCaption(HardwareOptionRow::SerialNumber, QString::number(s.ParamSN));
+    setVisible(HardwareOptionRow::SerialNumber, hasSerial);
 
     ReadDriveValue(QStringLiteral("PO"), s.ParamPO, 0xFFFF);
     const bool hasCode = s.ParamPO != 0xFFFF && s.ParamPO != 0;
     if (hasCode)
-        setCaption("DrivePersoTLab", QString::number(s.ParamPO));
-    setVisible("DrivePersoLab", hasCode);
-    setVisible("DrivePersoTLab", hasCode);
+        setCaption(HardwareOptionRow::CustomisationCode, QString::number(s.ParamPO));
+    setVisible(HardwareOptionRow::CustomisationCode, hasCode);
 
     const bool withVariantWord = (s.ParamVE & 0xFF0) >= Firmware::kVariantWord;
     if (withVariantWord)
@@ -147,9 +139,8 @@ void ReadDriveIdentity()
     if (s.Family2Type3 && withVariantWord) {
         const bool analog = (s.ParamHW & 0x2) != 0;
         if (analog)
-            setCaption("AnalogInputTLab", QStringLiteral("Enabled"));
-        setVisible("AnalogInputLab", analog);
-        setVisible("AnalogInputTLab", analog);
+            setCaption(HardwareOptionRow::AnalogInput, QStringLiteral("Enabled"));
+        setVisible(HardwareOptionRow::AnalogInput, analog);
     }
 }
 

@@ -2,108 +2,105 @@
 // What the link code needs of the windows: the main window implements it, tests install a
 // recording double. The link folder includes no widget header; every UI effect of the
 // command layer, the connection code and the shared services goes through here.
+//
+// Every operation is pure: an implementation that forgets one does not compile. Until the
+// main window installs itself, a do-nothing implementation stands in.
 #include <QString>
 
 namespace quorra {
+
+// The rows of the hardware-option window that the identity read fills: each has a caption
+// and a value.
+enum class HardwareOptionRow { SoftwareVersion, HardwareOptions, SerialNumber, CustomisationCode, AnalogInput };
 
 class LinkUi {
 public:
     virtual ~LinkUi() = default;
 
-    // Main window: ends the connection (re-entrant: it runs from inside a failed command).
-    virtual void DriveDisconnect() {}
-    // Main window's status-poll timer Timer1.
-    virtual void setPollTimerEnabled(bool) {}
-    virtual void setPollTimerInterval(int) {}
-    // Main window's address menu mnuSetupAdr(0..15): only `index` checked (-1: none).
-    virtual void checkAddressMenu(int) {}
+    // ---- connection and status poll ----
+    // Ends the connection, with the consent of the windows (re-entrant: it runs from inside
+    // a failed command).
+    virtual void DriveDisconnect() = 0;
+    // Switches the status poll on or off, and sets its period.
+    virtual void setPollTimerEnabled(bool on) = 0;
+    virtual void setPollTimerInterval(int ms) = 0;
+    // Marks the drive address `index` (0-15) as the one the next connection addresses
+    // (-1: none).
+    virtual void checkAddressMenu(int index) = 0;
 
-    // Terminal: TermCmd is true while the command being sent was typed in the terminal.
-    virtual bool termCmd() const { return termCmd_; }
-    virtual void setTermCmd(bool on) { termCmd_ = on; }
-    // Appends a line break and the reply to the transcript (caret at the end) and puts
-    // ">" in the command line.
-    virtual void showTerminalReply(const QString &) {}
-    // Appends a text to the transcript as it stands (progress of the connection search).
-    virtual void appendTerminalText(const QString &) {}
+    // ---- terminal ----
+    // True while the command being sent was typed in the terminal.
+    virtual bool termCmd() const = 0;
+    virtual void setTermCmd(bool on) = 0;
+    // Shows the drive's reply to a typed command on a line of its own and offers the
+    // prompt ">" for the next one.
+    virtual void showTerminalReply(const QString &reply) = 0;
+    // Adds a text to the transcript as it stands ("\n" is a line break), shown at once.
+    virtual void appendTerminalText(const QString &text) = 0;
 
-    // Setup window's wiring display: MPFBROWiringChk and GISMROWiringLab.
-    virtual bool wiringReversedChecked() const { return false; }
-    virtual void showWiring(bool /*reversed*/) {}
+    // ---- feedback wiring ----
+    // Whether the user marked the feedback wiring as reversed, and showing the drive's.
+    virtual bool wiringReversedChecked() const = 0;
+    virtual void showWiring(bool reversed) = 0;
 
     // ---- connection search ----
     // Texts given here use "\n" for a line break. The search writes its progress to the
-    // terminal's transcript through appendTerminalText, which is expected to put the
-    // caret at the end and repaint the terminal: "Trying Com1 ...\n", "Connection attempt
-    // via Com3\n", "\nTry to connect on Com2...", "Trying Speed : 19200\n", "   9600\n",
-    // "    Trying : 4" (with or without "\n"), "Communication Ok.\nSpeed 4800.\n".
+    // terminal's transcript through appendTerminalText: "Trying Com1 ...\n", "Connection
+    // attempt via Com3\n", "\nTry to connect on Com2...", "Trying Speed : 19200\n",
+    // "   9600\n", "    Trying : 4" (with or without "\n"), "Communication Ok.\nSpeed 4800.\n".
     //
-    // Lets pending window events run (between attempts); a click on "Resume" (start screen,
-    // status window) or "Stop" (terminal) handled then sets CommAbortRequested.
-    virtual void processEvents() {}
-    // Busy (true) or normal (false) mouse pointer on the terminal window.
-    virtual void setBusyPointer(bool) {}
-    // Terminal: its "Stop" button BtnStop made visible (start of every connection attempt).
-    virtual void showStopButton() {}
-    // Start screen InitialFrame, label InitialLabel: the whole text replaced (the scan
-    // sets "Connection...\n"), or a text appended ("\nTrying Com3...",
-    // "\nCommunication OK.\nCom3, Speed 4800."). Touching the label does not show the window.
-    virtual void setInitialLabel(const QString &) {}
-    virtual void appendInitialLabel(const QString &) {}
-    // True when the start screen InitialFrame is visible.
-    virtual bool initialFrameVisible() const { return false; }
-    // Start screen after a drive answered: InitResumeBtn disabled, InitCloseBtn captioned
-    // "OK", the window repainted.
-    virtual void initialFrameDriveFound() {}
-    // Main window: port item mnuSetupPort<n> (n 1-8) disabled, the port does not exist.
-    virtual void disablePortMenu(int /*n*/) {}
-    // Main window: the check marks of mnuSetupPort1-8 removed, mnuSetupPort<n> checked.
-    virtual void checkPortMenu(int /*n*/) {}
-    // Main window: the check marks of mnuSetupBaud1-5 removed, the item of index 0-4
-    // (captions "1200" to "19200") checked.
-    virtual void checkBaudMenu(int /*index*/) {}
-    // A drive answered (or offline mode): the caption of mnuSetupConnect becomes
-    // "Disconnect..." and mnuExtrasOffline is disabled.
-    virtual void showLinkUp() {}
-    // Connected state: first panel of StatusBar1 "Drive On Line"; toolbar button 2
-    // ("Drive control") enabled; mnuFileLParam, mnuFileSParam, mnuFileReport,
-    // mnuFileEEPROM, mnuHardware, mnuSoftCtrl, mnuDriveSetup, mnuSetupCANbus,
-    // mnuBrakeControl and mnuSetupFeedback enabled.
-    virtual void connectionSucceeded() {}
-    // Oscilloscope after a connection (the window created hidden if need be): on
-    // Frm_Principale Cmd_SampleMenu, Fra_Trigger, Chk_TrigOnOff, Cmd_TrigModeSelection,
-    // Cmd_Trigger, Label6, Pic_LedVerte and Vsb_NiveauDeclenchement enabled, Cmd_Transfer
-    // disabled; on Frm_Channel Cbo_SelectCh1, Cbo_SelectCh2 and Cbo_SelectCh3 enabled.
-    virtual void enableScopeAcquisition() {}
-    // Search failed: the terminal's command line Command disabled and BtnStop hidden; in
-    // the setup window ParSetupSSTab shows tab 1, tab 0 and tabs 2 to the last disabled,
-    // SMNewMotorCmd and StartWzrdcmd hidden, ParSetNextCmd and ParSetApplyCmd enabled and
-    // hidden; first panel of StatusBar1 "Drive Not On Line"; the status window's
-    // Lbl_Feedback emptied. (The "No Serial Communication Found ..." box is shown by the
-    // search itself, through MsgBox.)
-    virtual void connectionFailed() {}
+    // Lets pending window events run (between attempts); a request to break the search off
+    // handled then sets CommAbortRequested.
+    virtual void processEvents() = 0;
+    // The busy (true) or normal (false) mouse pointer on the terminal.
+    virtual void setBusyPointer(bool busy) = 0;
+    // Offers the command that breaks the search off (start of every connection attempt).
+    virtual void showStopButton() = 0;
+    // The start screen's progress text: replaced whole (the scan sets "Connection...\n"),
+    // or a text appended ("\nTrying Com3...", "\nCommunication OK.\nCom3, Speed 4800.").
+    // Neither shows the start screen.
+    virtual void setInitialLabel(const QString &text) = 0;
+    virtual void appendInitialLabel(const QString &text) = 0;
+    // True while the start screen is on the screen.
+    virtual bool initialFrameVisible() const = 0;
+    // The start screen after a drive answered: nothing left to break off, it may be closed.
+    virtual void initialFrameDriveFound() = 0;
+    // Port n (1-8) does not exist and cannot be chosen.
+    virtual void disablePortMenu(int n) = 0;
+    // Port n (1-8) is the one in use.
+    virtual void checkPortMenu(int n) = 0;
+    // The baud rate of index 0-4 (1200 to 19200) is the one in use.
+    virtual void checkBaudMenu(int index) = 0;
+    // A drive answered (or offline mode began): the connect command becomes "Disconnect..."
+    // and offline mode can no longer be chosen.
+    virtual void showLinkUp() = 0;
+    // The connected state: "Drive On Line", and the commands that need a drive (drive
+    // control, parameter files, EEPROM store, hardware options, software control, drive
+    // setup, CAN bus, brake control, feedback) enabled.
+    virtual void connectionSucceeded() = 0;
+    // The oscilloscope's acquisition commands and channel choices usable after a connection
+    // (the window is created hidden if need be).
+    virtual void enableScopeAcquisition() = 0;
+    // The search found no drive: no command line in the terminal, the setup window reduced to
+    // its motor page, "Drive Not On Line", no feedback kind on the status window. (The "No
+    // Serial Communication Found ..." box is shown by the search itself, through MsgBox.)
+    virtual void connectionFailed() = 0;
 
     // ---- identity and procedures ----
-    // Hardware-option window HardOptionFrm (loaded hidden when it is not loaded; not shown):
-    // the caption of a label by its name (SoftVersionTLab, HardOptionTLab, DriveSNTLab,
-    // DrivePersoTLab, AnalogInputTLab; "\n" is a line break) ...
-    virtual void setHardOptionCaption(const QString & /*label*/, const QString & /*caption*/) {}
-    // ... and whether a label is visible (DriveSNLab, DriveSNTLab, DrivePersoLab,
-    // DrivePersoTLab, AnalogInputLab, AnalogInputTLab).
-    virtual void setHardOptionVisible(const QString & /*label*/, bool /*visible*/) {}
-    // Main window: the check mark of mnuSoftCtrl ("Software Control").
-    virtual void setSoftCtrlChecked(bool) {}
-    // Speed-mode control panel PcCtrlVarSpeed: its public InfoMvtCtrlVSpeed.
-    virtual void InfoMvtCtrlVSpeed() {}
-    // Status window MainFrame: the fault display's SetMesErr (force: show the fault words
-    // even when they did not change).
-    virtual void SetMesErr(bool /*force*/) {}
-    // Busy (true) or normal (false) mouse pointer on the active window (the terminal's own
-    // pointer is setBusyPointer).
-    virtual void setActiveWindowBusyPointer(bool) {}
-
-private:
-    bool termCmd_ = false;
+    // The hardware-option window (loaded hidden when it is not loaded; not shown): the value
+    // of a row ("\n" is a line break), and whether the row is shown.
+    virtual void showHardwareOption(HardwareOptionRow row, const QString &value) = 0;
+    virtual void showHardwareOptionRow(HardwareOptionRow row, bool visible) = 0;
+    // The "Software Control" mark.
+    virtual void setSoftCtrlChecked(bool on) = 0;
+    // The speed-mode control panel refreshed from the drive.
+    virtual void InfoMvtCtrlVSpeed() = 0;
+    // The status window's fault display (force: the fault words shown even when they did
+    // not change).
+    virtual void SetMesErr(bool force) = 0;
+    // The busy (true) or normal (false) mouse pointer on the active window (the terminal's
+    // own pointer is setBusyPointer).
+    virtual void setActiveWindowBusyPointer(bool busy) = 0;
 };
 
 // The installed implementation (a do-nothing one until the main window installs its own).
@@ -111,7 +108,7 @@ LinkUi &linkUi();
 // Installs an implementation (not owned); nullptr restores the do-nothing one.
 void setLinkUi(LinkUi *ui);
 
-// The status-poll period: Timer1 gets 500 ms (it is not started here).
+// The status-poll period: 500 ms (the poll is not started here).
 void SetPollTimerInterval();
 
 } // namespace quorra

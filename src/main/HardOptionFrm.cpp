@@ -1,8 +1,7 @@
 #include "main/HardOptionFrm.h"
 
 #include "link/DriveIdentity.h"
-
-#include <QKeyEvent>
+#include "main/DialogKeys.h"
 
 namespace quorra {
 
@@ -26,18 +25,48 @@ void HardOptionFrm::cmdOK_Click()
     unload();
 }
 
+QLabel *HardOptionFrm::captionLabel(HardwareOptionRow row) const
+{
+    switch (row) {
+    case HardwareOptionRow::SoftwareVersion: return SoftVersionLab;
+    case HardwareOptionRow::HardwareOptions: return HardOptionLab;
+    case HardwareOptionRow::SerialNumber: return DriveSNLab;
+    case HardwareOptionRow::CustomisationCode: return DrivePersoLab;
+    case HardwareOptionRow::AnalogInput: return AnalogInputLab;
+    }
+    return nullptr;
+}
+
+QLabel *HardOptionFrm::valueLabel(HardwareOptionRow row) const
+{
+    switch (row) {
+    case HardwareOptionRow::SoftwareVersion: return SoftVersionTLab;
+    case HardwareOptionRow::HardwareOptions: return HardOptionTLab;
+    case HardwareOptionRow::SerialNumber: return DriveSNTLab;
+    case HardwareOptionRow::CustomisationCode: return DrivePersoTLab;
+    case HardwareOptionRow::AnalogInput: return AnalogInputTLab;
+    }
+    return nullptr;
+}
+
+void HardOptionFrm::showValue(HardwareOptionRow row, const QString &text)
+{
+    if (QLabel *label = valueLabel(row))
+        label->setText(text);
+}
+
+void HardOptionFrm::showRow(HardwareOptionRow row, bool visible)
+{
+    for (QLabel *label : {captionLabel(row), valueLabel(row)}) {
+        if (label)
+            label->setVisible(visible);
+    }
+}
+
 void HardOptionFrm::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        event->accept();
-        cmdOK->click();
-        return;
-    default:
+    if (!pressCloseButtonOnKey(event, cmdOK))
         QuorraForm::keyPressEvent(event);
-    }
 }
 
 } // namespace quorra

@@ -280,10 +280,8 @@ void MainFrame::layoutPositioner()
     }
     MvtPosLab->setText(position);
     MvtRefLab->setText(reference);
-    if (PcCtrlPositionner *panel = PcCtrlPositionner::ifLoaded()) {
-        panel->MvtPosLab->setText(position);
-        panel->MvtRefLab->setText(reference);
-    }
+    if (PcCtrlPositionner *panel = PcCtrlPositionner::ifLoaded())
+        panel->setPositionCaptions(position, reference);
 
     // Positioner: model and picture.
     if (s.ParamFA == 0) {

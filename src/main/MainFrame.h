@@ -115,6 +115,35 @@ public:
     // programmed it.
     void layOutForFeedback(const StatusWindowLayout &layout);
 
+    // What the connection, the drive information and the setup window show here
+    // (MainFrame_Drive.cpp).
+    // The look without a drive after a disconnection: no name, the layout of the window's
+    // load, every lamp white, the limits and motion values at zero, no fault message.
+    void resetStatusDisplay();
+    // The drive's name ("No Drive Connected", "Connection...", the model and rating).
+    void showDriveName(const QString &text);
+    QString driveName() const;
+    // The feedback kind ("Resolver feedback", "Encoder feedback", ...).
+    void showFeedbackKind(const QString &text);
+    // The customised model name, shown; hidden again.
+    void showCustomModelName(const QString &text);
+    void hideCustomModelName();
+    void hideOfflineBanner();
+    // The frame "Drive Limitation": maximum speed, maximum and rated current, as texts with
+    // their units.
+    void showDriveLimits(const QString &maxSpeed, const QString &maxCurrent, const QString &ratedCurrent);
+    void showMaxSpeedLimit(const QString &text);
+    void showMaxCurrentLimit(const QString &text);
+    void showRatedCurrentLimit(const QString &text);
+    // The limits, motion, status, input and output frames unlocked once a drive is there.
+    void enableDriveDisplay();
+    // The drive's field-bus address.
+    void showBusAddress(qint32 address);
+    // "Please wait" while the drive stores its parameters.
+    void showWaitMessage(bool shown);
+    // The search found no drive: the message, the troubleshooting button and the frame.
+    void showNoCommunication();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

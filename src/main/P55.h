@@ -143,8 +143,8 @@ public:
     void connectionSucceeded() override;
     void enableScopeAcquisition() override;
     void connectionFailed() override;
-    void setHardOptionCaption(const QString &label, const QString &caption) override;
-    void setHardOptionVisible(const QString &label, bool visible) override;
+    void showHardwareOption(HardwareOptionRow row, const QString &value) override;
+    void showHardwareOptionRow(HardwareOptionRow row, bool visible) override;
     void setSoftCtrlChecked(bool on) override;
     void InfoMvtCtrlVSpeed() override;
     void SetMesErr(bool force) override;

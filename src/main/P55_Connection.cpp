@@ -12,7 +12,6 @@
 #include "application/ApplicationSetup.h"
 #include "scope/Frm_Principale.h"
 #include "main/HardOptionFrm.h"
-#include "main/Lamp.h"
 #include "main/MainFrame.h"
 #include "main/ParSetupFrmOpt.h"
 #include "main/PcCtrlPositionner.h"
@@ -37,8 +36,6 @@ namespace {
 
 const QString kOfflineChooseTitle = QStringLiteral("Velastro  -  Offline drive choose");
 const QString kParametersLoadingTitle = QStringLiteral("Velastro  -  Parameters Loading");
-
-const QColor kWhite(255, 255, 255);
 
 QString lineSettings(qint32 rate) { return QString::number(rate) + QStringLiteral(",N,8,1"); }
 
@@ -123,7 +120,7 @@ void P55::mnuSetupConnect_Click()
         if (s.DriveConnected)
             return;
         s.OfflineMode = false;
-        MainFrame::instance().OfflineLbl->setVisible(false);
+        MainFrame::instance().hideOfflineBanner();
         ResetDriveState();
         ParSetupFrmOpt::unload();
         return;
@@ -202,7 +199,7 @@ void P55::DriveDisconnect()
 
     // Main window: caption, status bar, toolbar buttons 2, 5 and 7, the connected menus.
     showLinkDown();
-    MainFrame::instance().Lbl_Feedback->clear();
+    MainFrame::instance().clearFeedback();
     ResetStatusWindow();
 
     // The setup window, in its state without a drive. Unloading never deletes a window whose
@@ -233,53 +230,7 @@ void P55::DriveDisconnect()
     Timer1->stop();
 }
 
-void P55::ResetStatusWindow()
-{
-    const DriveState &s = drive();
-    MainFrame &m = MainFrame::instance();
-
-    m.PersoLbl->setVisible(false);
-    m.PersoLbl->clear();
-    m.DriveID->setText(QStringLiteral("No Drive Connected"));
-
-    m.Form_Load();
-
-    for (Lamp *lamp : {m.StatPosShp, m.StatI2tShp, m.StatRDCShp, m.StatResShp, m.StatPowerShp, m.StatTAmpliShp,
-                       m.StatUnderVoltShp, m.StatTMoteurShp, m.StatE2promShp, m.StatBusyShp})
-        lamp->setFillColor(kWhite);
-    if (s.ParamFA == 1)
-        m.StatHesShp->setFillColor(kWhite);
-    if (s.ParamFA == 2 && s.DriveTypeIs3) {
-        m.StatLSpeedShp->setFillColor(kWhite);
-        m.StatBusErrShp->setFillColor(kWhite);
-    }
-    m.MAShp->setFillColor(kWhite);
-    m.MALab->setText(QStringLiteral("Off"));
-    for (Lamp *lamp : {m.CtrlLogShp, m.CtrlEnableShp, m.CtrlFCPShp, m.CtrlFCMShp, m.CtrlCIRunShp, m.CtrlCV0IndShp,
-                       m.CtrlPhasingShp, m.CtrlCaptureShp})
-        lamp->setFillColor(kWhite);
-    if (s.ParamFA == 2 && s.DriveIsPositioner) {
-        for (Lamp *lamp : {m.DInStartshp, m.DInStopshp, m.DInWaitShp, m.DInTeachShp, m.DInJogPshp, m.DInJogMShp,
-                           m.DOutSeqShp, m.DOutPosShp, m.DOutSpeedShp, m.DOutOkshp, m.In1Shp, m.In2Shp, m.In3Shp,
-                           m.In4Shp, m.In5Shp, m.In6Shp, m.In7Shp, m.In8Shp, m.Out1Shp, m.Out2Shp, m.Out3Shp,
-                           m.Out4Shp, m.Out5Shp, m.Out6Shp, m.Out7Shp, m.Out8Shp})
-            lamp->setFillColor(kWhite);
-    }
-
-    m.DrvLimMSpdTLab->setText(QStringLiteral("0 rpm"));
-    m.DrvLimMaxITLab->setText(QStringLiteral("0.0 %Imax"));
-    m.DrvLimRatdITLab->setText(QStringLiteral("0.0 %Imax"));
-    m.MvtSpeedValLab->setText(QStringLiteral("0"));
-    m.MvtSeqValLab->clear();
-    m.MvtRefValLab->clear();
-    m.MvtPosValLab->clear();
-
-    m.ErrReset->setEnabled(false);
-    m.ErreurMsgText->clear();
-    m.ErrMsgFrame->setTitle(QStringLiteral("Error message(s)"));
-    m.TBSOpenCmd->setVisible(false);
-    m.TroubleshootingFrm->setVisible(false);
-}
+void P55::ResetStatusWindow() { MainFrame::instance().resetStatusDisplay(); }
 
 // ---- port menus -----------------------------------------------------------------------------
 
@@ -315,7 +266,7 @@ bool P55::SelectComPort(qint16 n)
     }
 
     DriveDisconnect();
-    MainFrame::instance().DriveID->setText(QStringLiteral("Connection..."));
+    MainFrame::instance().showDriveName(QStringLiteral("Connection..."));
     if (s.DriveConnected)
         return false;   // the disconnection was refused
     ParSetupFrmOpt::unload();
@@ -445,7 +396,7 @@ void P55::mnuExtrasTypeVarSimul_Click(int index)
     ResetDriveState();
     ParSetupFrmOpt::unload();
     s.OfflineMode = true;
-    MainFrame::instance().PersoLbl->setVisible(false);
+    MainFrame::instance().hideCustomModelName();
 
     // Comments and empty lines are skipped; a line that nothing stores is passed over.
     ApplyParameterLines(lines);

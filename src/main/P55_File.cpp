@@ -19,16 +19,12 @@
 #include "main/PcCtrlPositionner.h"
 #include "main/PcCtrlVarSpeed.h"
 #include "application/PositionerApplication.h"
-#include "motors/MotorCatalogue.h"
-#include "motors/MotorFiles.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "setup/MotorAmplifierLimits.h"
 #include "setup/ParSetupFrmOpt.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QLabel>
 #include <QTimer>
 
 namespace quorra {
@@ -42,15 +38,11 @@ constexpr quint32 kSaveDialogOptions =
 // The windows as the parameter-file operations see them.
 class FileCommandWindows : public ParameterFileUi {
 public:
-    QString driveIdText() override { return MainFrame::instance().DriveID->text(); }
+    QString driveIdText() override { return MainFrame::instance().driveName(); }
 
-    QString softwareVersionText() override
-    {
-        const QLabel *label = HardOptionFrm::instance().findChild<QLabel *>(QStringLiteral("SoftVersionTLab"));
-        return label ? label->text() : QString();
-    }
+    QString softwareVersionText() override { return HardOptionFrm::instance().softwareVersion(); }
 
-    QString motorIdText() override { return ParSetupFrmOpt::instance().GISMMotorIdLab->text(); }
+    QString motorIdText() override { return ParSetupFrmOpt::instance().motorIdText(); }
 
     bool CheckMotorAmplifierLimits(const MotorRecord &m) override { return quorra::CheckMotorAmplifierLimits(m); }
 
@@ -67,36 +59,17 @@ public:
 
     void layOutStatusWindow(const StatusWindowLayout &l) override { MainFrame::instance().layOutForFeedback(l); }
 
-    int motorListCount() override { return ParSetupFrmOpt::instance().SMMListCmbL->count(); }
+    int motorListCount() override { return ParSetupFrmOpt::instance().motorListCount(); }
 
-    int motorListCatalogueLength() override
-    {
-        ParSetupFrmOpt &setup = ParSetupFrmOpt::instance();
-        return qMin<int>(ParSetupFrmOpt::state().CatalogueListCount, setup.SMMListCmbL->count());
-    }
+    int motorListCatalogueLength() override { return ParSetupFrmOpt::instance().motorListCatalogueLength(); }
 
-    int motorListItemData(int index) override
-    {
-        return ParSetupFrmOpt::instance().SMMListCmbL->itemData(index).toInt();
-    }
+    int motorListItemData(int index) override { return ParSetupFrmOpt::instance().motorListItemData(index); }
 
     void MotorReset(bool eraseDriveMotor) override { ParSetupFrmOpt::instance().MotorReset(eraseDriveMotor); }
 
     void adoptMotor(int index, const MotorRecord &motor) override
     {
-        ParSetupFrmOpt &setup = ParSetupFrmOpt::instance();
-        const DriveState &s = drive();
-        setup.IdMotorfromVar = 0;
-        setup.SMMListCmbL->setCurrentIndex(index);
-        setup.SMSelectedMotor = qint16(setup.SMMListCmbL->currentIndex());
-        ParSetupFrmOpt::state().CurrentMotorRecord = motor;
-        setup.ShowMotorRecord(motor);
-        setup.GISMMotorIdLab->setText(motorListText(motor.Maker, motor.Model));
-        if (QLabel *poles = setup.findChild<QLabel *>(QStringLiteral("GISMPoleTLab")))
-            poles->setText(QString::number(s.ParamNP));
-        if (QLabel *order = setup.findChild<QLabel *>(QStringLiteral("GISMFOrderTLab")))
-            order->setText(s.ParamPM == 0xAAAA ? QStringLiteral("120°") : QStringLiteral("240°"));
-        setup.IdMotorfromVar = 2;
+        ParSetupFrmOpt::instance().adoptMotor(index, motor);
     }
 
     void setEepromChecked(bool on) override
@@ -156,11 +129,11 @@ void P55::mnuFileEEPROM_Click()
         return;
     if (MsgBox(QStringLiteral("Save parameters to EEPROM ?"), MsgButtons::YesNo, MsgIcon::Exclamation) != MsgYes)
         return;
-    MainFrame::instance().WaitMsgLab->setVisible(true);
+    MainFrame::instance().showWaitMessage(true);
     const bool stored =
         RunDriveProcedure(QStringLiteral("ST"), QStringLiteral("EEPROM error."), false, 30, 20, true);
     if (MainFrame *status = MainFrame::ifLoaded())
-        status->WaitMsgLab->setVisible(false);
+        status->showWaitMessage(false);
     // The mark says that the drive holds its parameters: only a store that worked earns it.
     if (stored) {
         mnuFileEEPROM->setChecked(true);

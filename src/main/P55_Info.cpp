@@ -6,7 +6,6 @@
 
 #include "link/CommandLayer.h"
 #include "link/DriveState.h"
-#include "main/Lamp.h"
 #include "main/MainFrame.h"
 #include "main/ParSetupFrmOpt.h"
 #include "main/PcCtrlVarSpeed.h"
@@ -46,31 +45,27 @@ void P55::displayInfo()
 
     // Maximum speed, in steps of 5 rpm.
     s.MaxSpeedRpm = qint32(roundHalfEven(double(s.ParamVL) * kSpeedWordToRpm / 5.0) * 5);
-    status.DrvLimMSpdTLab->setText(QString::number(s.MaxSpeedRpm) + QStringLiteral(" rpm"));
+    const QString maxSpeed = QString::number(s.MaxSpeedRpm) + QStringLiteral(" rpm");
 
     // Current limits, in amperes when the drive's rating is known, else in percent.
+    QString maxCurrent;
+    QString ratedCurrent;
     const float rating = ParSetupFrmOpt::state().IRating;
     if (rating > 0.0f) {
         const float maxI = float(s.ParamIM) * rating / 32767.0f;
         if (s.DriveModelText != QLatin1String("GWY1-8")) {
-            status.DrvLimMaxITLab->setText(amps(maxI) + QStringLiteral(" A"));
+            maxCurrent = amps(maxI) + QStringLiteral(" A");
         } else {
             const float peakI = rating * float(s.ParamIR) / 32767.0f;
-            status.DrvLimMaxITLab->setText(amps(maxI) + QStringLiteral("/") + amps(peakI) + QStringLiteral(" A"));
+            maxCurrent = amps(maxI) + QStringLiteral("/") + amps(peakI) + QStringLiteral(" A");
         }
-        status.DrvLimRatdITLab->setText(amps(float(s.ParamIN) * rating / 32767.0f) + QStringLiteral(" A"));
+        ratedCurrent = amps(float(s.ParamIN) * rating / 32767.0f) + QStringLiteral(" A");
     } else {
-        status.DrvLimMaxITLab->setText(percent(s.ParamIM * kCurrentWordToPercent) + QStringLiteral(" %Imax"));
-        status.DrvLimRatdITLab->setText(percent(s.ParamIN * kCurrentWordToPercent) + QStringLiteral(" %Imax"));
+        maxCurrent = percent(s.ParamIM * kCurrentWordToPercent) + QStringLiteral(" %Imax");
+        ratedCurrent = percent(s.ParamIN * kCurrentWordToPercent) + QStringLiteral(" %Imax");
     }
-
-    // The status window's frames.
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             status.DrvLimMSpdTLab, status.AdressLab, status.MotionInfofrm, status.StatusFrm, status.InOut,
-             status.MAFrm, status.ControlFrm, status.DInput, status.DOutput, status.UInput, status.UOutput,
-             status.MvtSpeedLab, status.MvtSpeedValLab, status.MvtSeqLab, status.MvtSeqValLab, status.MvtRefLab,
-             status.MvtRefValLab, status.MvtPosLab, status.MvtPosValLab})
-        w->setEnabled(true);
+    status.showDriveLimits(maxSpeed, maxCurrent, ratedCurrent);
+    status.enableDriveDisplay();
 
     // The connected menus.
     for (QAction *a : {mnuHardware, mnuSoftCtrl, mnuSetupSelectAdr, mnuFileLParam, mnuFileSParam, mnuFileReport})
@@ -106,7 +101,7 @@ void P55::displayInfo()
         }
         if (linkLost())
             return;
-        status.AdressValLab->setText(QString::number(address));
+        status.showBusAddress(address);
         if (address != 0) {
             ReadDriveValue(QStringLiteral("TB"), s.ParamTB, 0xFFFF);
             if (linkLost())
@@ -179,19 +174,16 @@ void P55::displayInfo()
     const bool brakeControl = (s.ParamDM & 0x01) != 0;
     mnuBrakeControl->setText(brakeControl ? QStringLiteral("Disable brake control")
                                           : QStringLiteral("Enable brake control"));
-    panel.DisableBrakeBtn->setEnabled(brakeControl);
+    panel.setBrakeButtonEnabled(brakeControl);
     mnuBrakeControl->setVisible(true);
 
     ReadDriveValue(QStringLiteral("DO"), s.ParamDO, 0xFFFFFFFF);
     if (linkLost())
         return;
-    if (s.ParamDO & 0x01) {
-        panel.BrakeShp->setFillColor(QColor(255, 255, 255));
-        panel.DisableBrakeBtn->setText(QStringLiteral("Enable brake"));
-    } else {
-        panel.BrakeShp->setFillColor(QColor(255, 0, 0));
-        panel.DisableBrakeBtn->setText(QStringLiteral("Disable brake"));
-    }
+    if (s.ParamDO & 0x01)
+        panel.showBrake(MainFrame::kLampWhite, QStringLiteral("Enable brake"));
+    else
+        panel.showBrake(MainFrame::kLampRed, QStringLiteral("Disable brake"));
 }
 
 } // namespace quorra

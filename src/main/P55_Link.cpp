@@ -89,16 +89,14 @@ void P55::connectionFailed()
 
 // ---- identity and procedures ----------------------------------------------------------------------
 
-void P55::setHardOptionCaption(const QString &label, const QString &caption)
+void P55::showHardwareOption(HardwareOptionRow row, const QString &value)
 {
-    if (QLabel *l = HardOptionFrm::instance().findChild<QLabel *>(label))
-        l->setText(caption);
+    HardOptionFrm::instance().showValue(row, value);
 }
 
-void P55::setHardOptionVisible(const QString &label, bool visible)
+void P55::showHardwareOptionRow(HardwareOptionRow row, bool visible)
 {
-    if (QLabel *l = HardOptionFrm::instance().findChild<QLabel *>(label))
-        l->setVisible(visible);
+    HardOptionFrm::instance().showRow(row, visible);
 }
 
 void P55::setSoftCtrlChecked(bool on) { mnuSoftCtrl->setChecked(on); }

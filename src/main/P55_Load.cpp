@@ -52,7 +52,7 @@ void nameFamily2Drive()
     ParSetupFrmOpt::state().DriveModelName = prefix;
     MainFrame &status = MainFrame::instance();
     status.DriveModelPrefix = prefix;
-    status.DriveID->setText(family2DriveNameOf(s));
+    status.showDriveName(family2DriveNameOf(s));
 }
 
 } // namespace
@@ -106,13 +106,7 @@ void P55::MDIForm_Load()
     } else {
         step([&] {
             MainFrame &m = MainFrame::instance();
-            m.ErreurMsgText->setPlainText(QStringLiteral("No Serial Communication Found"));
-            m.ErrMsgFrame->setTitle(
-                QStringLiteral("Error message(s) - Click on ? button to open Troubleshooting  window"));
-            m.TBSOpenCmd->setVisible(true);
-            // The status window's reset hides the message frame; the message is meant to
-            // be read, so the frame is shown with it.
-            m.ErrMsgFrame->setVisible(true);
+            m.showNoCommunication();
             m.show();
         });
         step([&] {

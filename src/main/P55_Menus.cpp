@@ -130,7 +130,7 @@ void P55::mnuBrakeControl_Click()
         ReadDriveValue(QStringLiteral("DM"), s.ParamDM, 0xFFFFFFFF);
         if (wordRead() && (s.ParamDM & 0x01)) {
             mnuBrakeControl->setText(QStringLiteral("Disable brake control"));
-            PcCtrlVarSpeed::instance().DisableBrakeBtn->setEnabled(true);
+            PcCtrlVarSpeed::instance().setBrakeButtonEnabled(true);
         }
     } else {
         if (haveWord) {
@@ -140,7 +140,7 @@ void P55::mnuBrakeControl_Click()
         ReadDriveValue(QStringLiteral("DM"), s.ParamDM, 0xFFFFFFFF);
         if (wordRead() && !(s.ParamDM & 0x01)) {
             mnuBrakeControl->setText(QStringLiteral("Enable brake control"));
-            PcCtrlVarSpeed::instance().DisableBrakeBtn->setEnabled(false);
+            PcCtrlVarSpeed::instance().setBrakeButtonEnabled(false);
         }
     }
 }
@@ -269,7 +269,7 @@ void P55::Toolbar1_ButtonClick(int index)
                                QLatin1Char('\n');
         appendTerminalText(header);
         t.repaint();
-        t.Command->setFocus();
+        t.focusCommandLine();
         break;
     }
     case 7:

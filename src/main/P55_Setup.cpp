@@ -16,24 +16,19 @@ namespace quorra {
 
 // ---- status window -----------------------------------------------------------------------------
 
-void P55::setFeedbackLabel(const QString &text) { MainFrame::instance().Lbl_Feedback->setText(text); }
+void P55::setFeedbackLabel(const QString &text) { MainFrame::instance().showFeedbackKind(text); }
 
-void P55::setDriveId(const QString &text) { MainFrame::instance().DriveID->setText(text); }
+void P55::setDriveId(const QString &text) { MainFrame::instance().showDriveName(text); }
 
-QString P55::driveIdText() const { return MainFrame::instance().DriveID->text(); }
+QString P55::driveIdText() const { return MainFrame::instance().driveName(); }
 
-void P55::showCustomModelName(const QString &text)
-{
-    QLabel *label = MainFrame::instance().PersoLbl;
-    label->setText(text);
-    label->setVisible(true);
-}
+void P55::showCustomModelName(const QString &text) { MainFrame::instance().showCustomModelName(text); }
 
-void P55::setDriveLimitMaxCurrent(const QString &text) { MainFrame::instance().DrvLimMaxITLab->setText(text); }
+void P55::setDriveLimitMaxCurrent(const QString &text) { MainFrame::instance().showMaxCurrentLimit(text); }
 
-void P55::setDriveLimitRatedCurrent(const QString &text) { MainFrame::instance().DrvLimRatdITLab->setText(text); }
+void P55::setDriveLimitRatedCurrent(const QString &text) { MainFrame::instance().showRatedCurrentLimit(text); }
 
-void P55::setDriveLimitMaxSpeed(const QString &text) { MainFrame::instance().DrvLimMSpdTLab->setText(text); }
+void P55::setDriveLimitMaxSpeed(const QString &text) { MainFrame::instance().showMaxSpeedLimit(text); }
 
 // ---- terminal ----------------------------------------------------------------------------------
 
@@ -79,26 +74,8 @@ void P55::setEepromChecked(bool on) { mnuFileEEPROM->setChecked(on); }
 // show, and loading one would read the drive.
 void P55::selectSpeedPanelController(Controller controller)
 {
-    PcCtrlVarSpeed *panel = PcCtrlVarSpeed::ifLoaded();
-    if (!panel)
-        return;
-    QRadioButton *option = nullptr;
-    switch (controller) {
-    case Controller::P:
-        option = panel->ControllerPBtn;
-        break;
-    case Controller::PI:
-        option = panel->ControllerPIBtn;
-        break;
-    case Controller::PI2:
-        option = panel->ControllerPI2Btn;
-        break;
-    case Controller::Position:
-        option = panel->ControllerPosBtn;
-        break;
-    }
-    if (option)
-        option->setChecked(true);
+    if (PcCtrlVarSpeed *panel = PcCtrlVarSpeed::ifLoaded())
+        panel->selectController(controller);
 }
 
 void P55::closeSpeedPanel() { PcCtrlVarSpeed::unload(); }
@@ -109,9 +86,9 @@ void P55::setDriveControlFramesEnabled(bool on)
 {
     driveControlFramesEnabled_ = on;
     if (PcCtrlVarSpeed *panel = PcCtrlVarSpeed::ifLoaded())
-        panel->DrvCtrlFrm->setEnabled(on);
+        panel->setDriveControlEnabled(on);
     if (PcCtrlPositionner *panel = PcCtrlPositionner::ifLoaded())
-        panel->PosPCControl->setEnabled(on);
+        panel->setDriveControlEnabled(on);
 }
 
 // ---- feedback dialog ---------------------------------------------------------------------------

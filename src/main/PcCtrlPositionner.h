@@ -63,6 +63,8 @@ public:
     void showPosition(const QString &text);
     // The absolute-mode controls and the homing store may not be used while the motor runs.
     void lockAbsoluteModeWhileRunning(bool running);
+    // The drive-control frame, locked while the setup window runs a procedure.
+    void setDriveControlEnabled(bool on) { PosPCControl->setEnabled(on); }
 
 private:
     // The sequence and positioning controls enabled or disabled together.

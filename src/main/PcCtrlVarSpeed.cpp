@@ -398,4 +398,25 @@ void PcCtrlVarSpeed::showSpeed(const QString &rpm) { SpeedValLab->setText(rpm); 
 
 void PcCtrlVarSpeed::lockWhileRunning(bool running) { ControllerFrm->setEnabled(!running); }
 
+void PcCtrlVarSpeed::selectController(SetupUi::Controller controller)
+{
+    QRadioButton *option = nullptr;
+    switch (controller) {
+    case SetupUi::Controller::P:
+        option = ControllerPBtn;
+        break;
+    case SetupUi::Controller::PI:
+        option = ControllerPIBtn;
+        break;
+    case SetupUi::Controller::PI2:
+        option = ControllerPI2Btn;
+        break;
+    case SetupUi::Controller::Position:
+        option = ControllerPosBtn;
+        break;
+    }
+    if (option)
+        option->setChecked(true);
+}
+
 } // namespace quorra

@@ -8,6 +8,7 @@
 // reference-mode handlers return at once while PanelRefreshing is set and the controller
 // handlers while ControllerClicksArmed is false.
 #include "platform/ui/QuorraForm.h"
+#include "setup/SetupUi.h"
 #include "ui_PcCtrlVarSpeed.h"
 
 namespace quorra {
@@ -52,6 +53,14 @@ public:
     void showSpeed(const QString &rpm);
     // The controller options may not change while the motor runs.
     void lockWhileRunning(bool running);
+
+    // What the main window and the setup window set here.
+    // Selects the controller option (the caller has disarmed the controller clicks).
+    void selectController(SetupUi::Controller controller);
+    // The drive-control frame, locked while the setup window runs a procedure.
+    void setDriveControlEnabled(bool on) { DrvCtrlFrm->setEnabled(on); }
+    // The brake button, usable while the drive's brake control is on.
+    void setBrakeButtonEnabled(bool on) { DisableBrakeBtn->setEnabled(on); }
 
 private:
     // Sends the typed reference as "CV" for a jog direction (1 plus, 2 minus).

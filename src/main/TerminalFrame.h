@@ -45,6 +45,8 @@ public:
     void showStopButton() { BtnStop->setVisible(true); }
     // The command line takes typed commands only while a drive is connected.
     void setCommandEnabled(bool on) { Command->setEnabled(on); }
+    // The keyboard focus in the command line.
+    void focusCommandLine() { Command->setFocus(); }
     // The link is down: no command line, no "Stop".
     void showLinkDown()
     {

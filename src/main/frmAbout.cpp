@@ -1,11 +1,11 @@
 #include "main/frmAbout.h"
 
 #include "main/Artwork.h"
+#include "main/DialogKeys.h"
 #include "main/P55.h"
 #include "main/ProgramIcon.h"
 
 #include <QDesktopServices>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -56,16 +56,8 @@ bool frmAbout::eventFilter(QObject *watched, QEvent *event)
 
 void frmAbout::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Escape:
-        event->accept();
-        cmdOK->click();
-        return;
-    default:
+    if (!pressCloseButtonOnKey(event, cmdOK))
         QuorraForm::keyPressEvent(event);
-    }
 }
 
 } // namespace quorra

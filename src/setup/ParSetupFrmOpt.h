@@ -169,6 +169,16 @@ public:
     bool MotorConsistensy();
     void MotorReset(bool &eraseDriveMotor);
     void MotorResetHC();
+    // What a parameter file's load reads and sets here (_FileMotor): the motor caption of the
+    // general-information page; the motor list's length, the catalogue motors at its top and
+    // the record number of an entry; and the take-over of a file's motor as the drive's motor,
+    // which selects its entry, shows it and captions the motor, its pole pairs and its phase
+    // order from the drive's words (nothing is sent).
+    QString motorIdText() const;
+    int motorListCount() const;
+    int motorListCatalogueLength() const;
+    int motorListItemData(int index) const;
+    void adoptMotor(int index, const MotorRecord &motor);
     // The status poll: the setting frames, Ok and the cogging switch follow whether the motor
     // runs (the motor parameters stay as they are during the wizard and a new-motor entry).
     void lockWhileRunning(bool running);

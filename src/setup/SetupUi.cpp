@@ -3,8 +3,10 @@
 namespace quorra {
 
 namespace {
-SetupUi nullUi;
+
+NoSetupWindows nullUi;
 SetupUi *current = &nullUi;
+
 } // namespace
 
 SetupUi &peerWindows() { return *current; }

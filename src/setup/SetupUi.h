@@ -13,51 +13,75 @@ class SetupUi {
 public:
     virtual ~SetupUi() = default;
 
-    // ---- status window MainFrame ----
-    // Lbl_Feedback: the feedback kind ("Resolver feedback", "Encoder feedback", ...).
-    virtual void setFeedbackLabel(const QString &) {}
-    // DriveID: the drive's name (model name and rating, "Unknown Drive").
-    virtual void setDriveId(const QString &) {}
-    // DriveID's text as it stands ("No Drive Connected" without a drive).
-    virtual QString driveIdText() const { return QString(); }
-    // PersoLbl: the customised model name, made visible.
-    virtual void showCustomModelName(const QString &) {}
-    // The frame "Drive Limitation": DrvLimMaxITLab, DrvLimRatdITLab, DrvLimMSpdTLab.
-    virtual void setDriveLimitMaxCurrent(const QString &) {}
-    virtual void setDriveLimitRatedCurrent(const QString &) {}
-    virtual void setDriveLimitMaxSpeed(const QString &) {}
+    // ---- status window ----
+    // The feedback kind ("Resolver feedback", "Encoder feedback", ...).
+    virtual void setFeedbackLabel(const QString &text) = 0;
+    // The drive's name (model name and rating, "Unknown Drive"), and the name as it stands
+    // ("No Drive Connected" without a drive).
+    virtual void setDriveId(const QString &text) = 0;
+    virtual QString driveIdText() const = 0;
+    // The customised model name, shown.
+    virtual void showCustomModelName(const QString &text) = 0;
+    // The drive limits shown: maximum and rated current, maximum speed (texts with units).
+    virtual void setDriveLimitMaxCurrent(const QString &text) = 0;
+    virtual void setDriveLimitRatedCurrent(const QString &text) = 0;
+    virtual void setDriveLimitMaxSpeed(const QString &text) = 0;
 
-    // ---- terminal window TerminalFrame ----
-    // Length of the text of its transcript Terminal, and emptying it.
-    virtual int terminalTextLength() const { return 0; }
-    virtual void clearTerminalText() {}
+    // ---- terminal ----
+    // The length of the terminal's transcript, and emptying it.
+    virtual int terminalTextLength() const = 0;
+    virtual void clearTerminalText() = 0;
 
-    // ---- main window P55 ----
-    // Check marks of mnuPhasingOutputYes / mnuPhasingOutputNo ("Enable "Phasing Ok"
-    // output") and of mnuAOKYes / mnuAOKNo ("Undervolt fault opens AOK relay contact"):
-    // yes checks the first item and unchecks the second, no the reverse.
-    virtual void setPhasingOutputChecked(bool /*yes*/) {}
-    virtual void setAokChecked(bool /*yes*/) {}
-    // The first toolbar button ("Connect/Disconnect") and the menu item mnuSetupConnect.
-    virtual void setConnectCommandsEnabled(bool) {}
-    // The check mark of mnuFileEEPROM ("Store parameters to EEPROM").
-    virtual void setEepromChecked(bool) {}
+    // ---- main window ----
+    // The drive's "Phasing Ok" output and its undervoltage opening of the AOK relay, as
+    // the main window's option menus show them.
+    virtual void setPhasingOutputChecked(bool yes) = 0;
+    virtual void setAokChecked(bool yes) = 0;
+    // The connect / disconnect commands usable or not (not while a procedure runs).
+    virtual void setConnectCommandsEnabled(bool on) = 0;
+    // The mark that says the drive holds its parameters in its EEPROM.
+    virtual void setEepromChecked(bool on) = 0;
 
     // ---- manual control panels ----
     enum class Controller { P, PI, PI2, Position };
-    // Speed-mode panel PcCtrlVarSpeed: selects ControllerPBtn, ControllerPIBtn,
-    // ControllerPI2Btn or ControllerPosBtn (the caller has disarmed the controller clicks).
-    virtual void selectSpeedPanelController(Controller) {}
-    // Closes the speed-mode panel / the positioner panel PcCtrlPositionner.
-    virtual void closeSpeedPanel() {}
-    virtual void closePositionerPanel() {}
-    // The panels' drive-control frames DrvCtrlFrm and PosPCControl.
-    virtual void setDriveControlFramesEnabled(bool) {}
+    // The speed-mode panel shows the controller type (when it is open; the caller has
+    // disarmed the controller clicks).
+    virtual void selectSpeedPanelController(Controller controller) = 0;
+    // Closes the speed-mode panel / the positioner panel.
+    virtual void closeSpeedPanel() = 0;
+    virtual void closePositionerPanel() = 0;
+    // The panels' drive-control frames usable or not (not while a procedure runs).
+    virtual void setDriveControlFramesEnabled(bool on) = 0;
 
-    // ---- feedback dialog Frm_Feedback ----
+    // ---- feedback dialog ----
     // The dialog, loaded hidden when it is not loaded (never shown here); its option
     // buttons are found by their names. nullptr when there is none.
-    virtual QWidget *feedbackDialog() { return nullptr; }
+    virtual QWidget *feedbackDialog() = 0;
+};
+
+// Without windows around the setup window: nothing is shown, the terminal is empty and there
+// is no feedback dialog. The stand-in until the main window installs itself, and a base for
+// doubles that need only a few of the operations.
+class NoSetupWindows : public SetupUi {
+public:
+    void setFeedbackLabel(const QString &) override {}
+    void setDriveId(const QString &) override {}
+    QString driveIdText() const override { return QString(); }
+    void showCustomModelName(const QString &) override {}
+    void setDriveLimitMaxCurrent(const QString &) override {}
+    void setDriveLimitRatedCurrent(const QString &) override {}
+    void setDriveLimitMaxSpeed(const QString &) override {}
+    int terminalTextLength() const override { return 0; }
+    void clearTerminalText() override {}
+    void setPhasingOutputChecked(bool) override {}
+    void setAokChecked(bool) override {}
+    void setConnectCommandsEnabled(bool) override {}
+    void setEepromChecked(bool) override {}
+    void selectSpeedPanelController(Controller) override {}
+    void closeSpeedPanel() override {}
+    void closePositionerPanel() override {}
+    void setDriveControlFramesEnabled(bool) override {}
+    QWidget *feedbackDialog() override { return nullptr; }
 };
 
 // The installed implementation (a do-nothing one until the main window installs its own).

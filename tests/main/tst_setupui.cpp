@@ -18,6 +18,8 @@
 #include "main/TerminalFrame.h"
 #include "main/frmAbout.h"
 #include "main/frmImport.h"
+#include "motors/MotorCatalogue.h"
+#include "motors/MotorFiles.h"
 #include "platform/Clock.h"
 #include "support/MsgBoxRecorder.h"
 #include "sim/DriveProfile.h"
@@ -26,6 +28,8 @@
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -343,6 +347,34 @@ private slots:
         QCOMPARE(sim->value(QStringLiteral("ID")), qint64(0x4000));
         QVERIFY(!w.mnuFileEEPROM->isChecked());
         QVERIFY(drive().ParametersModified);
+    }
+
+    // A parameter file's motor, taken over as the drive's motor: its entry selected in the
+    // motor list, the motor shown (which gives the image the motor's phase order), and the
+    // motor, the drive's pole pairs and that phase order captioned on the general page.
+    void adoptedMotorIsSelectedAndCaptioned()
+    {
+        startWith(profile(QStringLiteral("JN1-a")));
+        QVERIFY(ensureMotorCatalogue() != CatalogueWriteResult::Failed);
+        ParSetupFrmOpt &setup = openSetup();
+        QVERIFY(setup.motorListCatalogueLength() > 2);
+        const int index = 2;
+        MotorRecord motor;
+        QCOMPARE(readCatalogueMotor(setup.motorListItemData(index), &motor), MotorFileStatus::Ok);
+        drive().ParamNP = 7;
+        for (QLabel *l : {setup.GISMMotorIdLab, setup.GISMPoleTLab, setup.GISMFOrderTLab})
+            l->setText(QStringLiteral("-"));
+
+        setup.adoptMotor(index, motor);
+        QCOMPARE(setup.SMMListCmbL->currentIndex(), index);
+        QCOMPARE(setup.SMSelectedMotor, qint16(index));
+        QCOMPARE(ParSetupFrmOpt::state().CurrentMotorRecord.Identifier, motor.Identifier);
+        QCOMPARE(setup.motorIdText(), motorListText(motor.Maker, motor.Model));
+        QCOMPARE(setup.GISMPoleTLab->text(), QStringLiteral("7"));
+        QCOMPARE(drive().ParamPM, motor.PhaseOrder);
+        QCOMPARE(setup.GISMFOrderTLab->text(),
+                 motor.PhaseOrder == 0xAAAA ? QStringLiteral("120°") : QStringLiteral("240°"));
+        QCOMPARE(int(setup.IdMotorfromVar), 2);
     }
 
     // ---- terminal ----------------------------------------------------------------------------

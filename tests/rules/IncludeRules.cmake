@@ -14,6 +14,7 @@
 #              link/ and platform/)
 #   launcher/  nothing of the program but platform/ (Kestrova is a library of its own)
 #   main/      no generated form of another folder, nothing of the launcher or the simulator
+#              (P55*.cpp, the main window, includes no generated form but its own)
 #   app/       nothing of the program but main/ (the executable calls the start-up)
 #   sim        no widget header, nothing of platform/ui, no window folder, no generated form,
 #              nothing of files/ or motors/; of link/ only its self-contained command header,
@@ -108,8 +109,11 @@ function(check_file file folder)
           set(foreign_form TRUE)
         endif()
       endif()
+      get_filename_component(source_name "${file}" NAME)
       if(foreign_form)
         set(why "main calls another window's operations, never its controls")
+      elseif(form AND source_name MATCHES "^P55.*\\.cpp$" AND NOT base STREQUAL "ui_P55.h")
+        set(why "the main window sets no control of another window: it includes no form but its own")
       elseif(header MATCHES "^(launcher|kestrova|sim|app)/")
         set(why "main is the program: no launcher, no simulator")
       endif()

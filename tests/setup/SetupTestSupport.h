@@ -10,6 +10,7 @@
 #include "main/Frm_Feedback.h"
 #include "platform/Clock.h"
 #include "support/MsgBoxRecorder.h"
+#include "support/RecordingLinkUi.h"
 #include "setup/ParSetupFrmOpt.h"
 #include "setup/SetupUi.h"
 #include "setup/UMListShow.h"
@@ -86,7 +87,9 @@ inline bool checked(QWidget *dialog, const char *name)
     return b && b->isChecked();
 }
 
-struct WiringLinkUi : LinkUi {
+// The link's surroundings recorded, with the setup window's own wiring controls standing in
+// for the main window's.
+struct WiringLinkUi : RecordingLinkUi {
     int speedPanelRefreshes = 0;
     QList<bool> pollTimer, busyPointer;   // the status poll and the busy pointer, switched
     void InfoMvtCtrlVSpeed() override { ++speedPanelRefreshes; }

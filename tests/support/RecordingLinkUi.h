@@ -18,8 +18,8 @@ public:
     QStringList terminal;         // appendTerminalText, in order
     QStringList terminalReplies;  // showTerminalReply, in order
     QStringList initialLabel;     // "=text" for a replaced start-screen label, "+text" for an appended one
-    QHash<QString, QString> captions;  // setHardOptionCaption: label -> caption
-    QHash<QString, bool> visible;      // setHardOptionVisible: label -> visible
+    QHash<QString, QString> captions;  // showHardwareOption: value label -> caption
+    QHash<QString, bool> visible;      // showHardwareOptionRow: caption and value labels -> visible
     int processEventsCalls = 0;
 
     // Answers of the windows.
@@ -47,6 +47,8 @@ public:
         initialLabel.clear();
     }
 
+    bool termCmd() const override { return termCmdFlag; }
+    void setTermCmd(bool on) override { termCmdFlag = on; }
     void DriveDisconnect() override
     {
         note(QStringLiteral("DriveDisconnect"));
@@ -87,15 +89,20 @@ public:
     void connectionSucceeded() override { note(QStringLiteral("connectionSucceeded")); }
     void enableScopeAcquisition() override { note(QStringLiteral("enableScopeAcquisition")); }
     void connectionFailed() override { note(QStringLiteral("connectionFailed")); }
-    void setHardOptionCaption(const QString &label, const QString &caption) override
+    // Recorded under the names of the hardware-option window's labels: the value label for
+    // a value, the caption and value labels for a row's visibility.
+    void showHardwareOption(HardwareOptionRow row, const QString &caption) override
     {
+        const QString label = valueLabel(row);
         note(QStringLiteral("setHardOptionCaption"), label);
         captions[label] = caption;
     }
-    void setHardOptionVisible(const QString &label, bool on) override
+    void showHardwareOptionRow(HardwareOptionRow row, bool on) override
     {
-        note(QStringLiteral("setHardOptionVisible"), label + (on ? QStringLiteral(" true") : QStringLiteral(" false")));
-        visible[label] = on;
+        for (const QString &label : {captionLabel(row), valueLabel(row)}) {
+            note(QStringLiteral("setHardOptionVisible"), label + (on ? QStringLiteral(" true") : QStringLiteral(" false")));
+            visible[label] = on;
+        }
     }
     void setSoftCtrlChecked(bool on) override { note(QStringLiteral("setSoftCtrlChecked"), on); }
     void InfoMvtCtrlVSpeed() override { note(QStringLiteral("InfoMvtCtrlVSpeed")); }
@@ -103,6 +110,30 @@ public:
     void setActiveWindowBusyPointer(bool on) override { note(QStringLiteral("setActiveWindowBusyPointer"), on); }
 
 private:
+    static QString valueLabel(HardwareOptionRow row)
+    {
+        switch (row) {
+        case HardwareOptionRow::SoftwareVersion: return QStringLiteral("SoftVersionTLab");
+        case HardwareOptionRow::HardwareOptions: return QStringLiteral("HardOptionTLab");
+        case HardwareOptionRow::SerialNumber: return QStringLiteral("DriveSNTLab");
+        case HardwareOptionRow::CustomisationCode: return QStringLiteral("DrivePersoTLab");
+        case HardwareOptionRow::AnalogInput: return QStringLiteral("AnalogInputTLab");
+        }
+        return QString();
+    }
+    static QString captionLabel(HardwareOptionRow row)
+    {
+        switch (row) {
+        case HardwareOptionRow::SoftwareVersion: return QStringLiteral("SoftVersionLab");
+        case HardwareOptionRow::HardwareOptions: return QStringLiteral("HardOptionLab");
+        case HardwareOptionRow::SerialNumber: return QStringLiteral("DriveSNLab");
+        case HardwareOptionRow::CustomisationCode: return QStringLiteral("DrivePersoLab");
+        case HardwareOptionRow::AnalogInput: return QStringLiteral("AnalogInputLab");
+        }
+        return QString();
+    }
+
+    bool termCmdFlag = false;
     void note(const QString &name) { log << name; }
     void note(const QString &name, bool on) { log << name + (on ? QStringLiteral(" true") : QStringLiteral(" false")); }
     void note(const QString &name, int n) { log << name + QLatin1Char(' ') + QString::number(n); }
