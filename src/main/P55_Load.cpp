@@ -16,6 +16,7 @@
 #include "main/frmImport.h"
 #include "platform/Clock.h"
 #include "platform/CommPort.h"
+#include "platform/ui/TransferProgress.h"
 #include "setup/DriveRating.h"
 
 #include <QFileInfo>
@@ -97,7 +98,21 @@ void P55::MDIForm_Load()
         step([&] { ReadDriveValue(QStringLiteral("SS"), s.ParamSS, 0xFFFF); });
         step([] { ReadDriveIdentity(); });
         step([&] { GetPositionerName(s.PositionerNameText); });
-        step([] { RefreshDriveStatus(false); });
+        step([] {
+            // The whole image: the start screen counts the replies as they come.
+            const QString text = InitialFrame::instance().InitialLabel->text();
+            const auto showText = [&text](const QString &more) {
+                if (InitialFrame *start = InitialFrame::ifLoaded())
+                    start->setProgressText(text + more);
+            };
+            {
+                TransferProgress progress(
+                    [&showText](qint64 done) { showText(QStringLiteral("\nReading parameters: ") + QString::number(done)); });
+                progress.countReplies();
+                RefreshDriveStatus(false);
+            }
+            showText(QString());
+        });
         step([] { WaitSeconds(0.01f); });
         step([] { MainFrame::instance().show(); });
         step([] { nameFamily2Drive(); });
