@@ -185,7 +185,9 @@ int main(int argc, char **argv)
             if (!last.ok)
                 break;
             wall << last.wallMs;
-            fromFirst << last.wallMs - last.firstCommandMs;
+            // Each run against its own line time: a run may exchange more characters than
+            // another (the connection's identity reads depend on what the search found).
+            fromFirst << (last.wallMs - last.firstCommandMs) / last.lineMs();
         }
         if (!last.ok) {
             out << QStringLiteral("%1: FAILED: %2\n").arg(profile, last.failure);
@@ -200,11 +202,13 @@ int main(int argc, char **argv)
                    .arg(line, 0, 'f', 1)
                    .arg(measured / line, 0, 'f', 3);
         // Every character crosses the line after the first command: from there to the
-        // connected state the line time is the whole of it.
-        out << QStringLiteral("    from the first command to the connected state: %1 ms / %2 ms = %3 (target at most 1.05)\n")
-                   .arg(median(fromFirst), 0, 'f', 1)
-                   .arg(line, 0, 'f', 1)
-                   .arg(median(fromFirst) / line, 0, 'f', 3);
+        // connected state the line time is the whole of it (the windows built before the
+        // first command are not in it).
+        out << QStringLiteral("    from the first command to the connected state: %1 of its line time (median of the runs; "
+                              "last run %2 ms / %3 ms; target at most 1.05)\n")
+                   .arg(median(fromFirst), 0, 'f', 3)
+                   .arg(last.wallMs - last.firstCommandMs, 0, 'f', 1)
+                   .arg(line, 0, 'f', 1);
         out << QStringLiteral("    %1 characters to the drive (drivesim logged %2, %3 commands), %4 from it\n")
                    .arg(last.sent)
                    .arg(last.logged)

@@ -14,6 +14,7 @@
 #include "main/ParSetupFrmOpt.h"
 #include "main/TerminalFrame.h"
 #include "main/frmImport.h"
+#include "scope/Frm_Principale.h"
 #include "platform/Clock.h"
 #include "platform/CommPort.h"
 #include "platform/ui/TransferProgress.h"
@@ -88,6 +89,13 @@ void P55::MDIForm_Load()
     step([this] { InitRunState(); });
     step([] { ResetDriveState(); });
     step([] { CommErrorsShow(); });
+
+    // The windows that a connection loads, built before the first command so that the
+    // line does not wait for them between the connection's reads.
+    step([this] {
+        FormAccessor<MainFrame>::prepare(this);
+        Frm_Principale::prepareWindows(this);
+    });
 
     // Find the drive.
     step([] { ScanComPorts(); });
