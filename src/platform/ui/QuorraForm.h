@@ -136,6 +136,8 @@ public:
             const bool prepared = spare_ != nullptr;
             T *p = prepared ? spare_.data() : new T;
             spare_ = nullptr;
+            // Loaded, the window lives as any other (its owner no longer takes it along).
+            QObject::disconnect(spareOwner_);
             ptr_ = p;
             // A window destroyed along with its parent (the main window at the end of the
             // run) must not leave the accessor pointing at it.
@@ -165,7 +167,7 @@ public:
             return;
         T *p = new T;
         spare_ = p;
-        QObject::connect(owner, &QObject::destroyed, p, [p] { delete p; });
+        spareOwner_ = QObject::connect(owner, &QObject::destroyed, p, [p] { delete p; });
         p->hide();
         p->adoptByHost();
     }
@@ -185,6 +187,7 @@ public:
 private:
     static inline T *ptr_ = nullptr;
     static inline QPointer<T> spare_;
+    static inline QMetaObject::Connection spareOwner_;
 };
 
 // Declares the accessors inside a window class:
