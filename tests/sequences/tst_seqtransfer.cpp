@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace quorra;
 using namespace quorra::test;
 
@@ -228,6 +230,33 @@ private slots:
         QCOMPARE(ui_->calls(QStringLiteral("setPollTimerEnabled")), kPollStopAndStart);
         QCOMPARE(w.Lbl_champ[1][2]->text(), QStringLiteral("Absol."));   // decoded and shown
         QCOMPARE(w.Lbl_champ[2][2]->text(), QStringLiteral("-1"));
+    }
+
+    // The window's bar follows the slots through the helper: at most every 50 ms of the clock
+    // (here every reply takes 20 ms), whatever the slots hold; the wire is the plain load's.
+    void loadShowsTheSlotsOnItsBarAsTheLineGoes()
+    {
+        SeqSetupFrame &w = openOnPositioner(link_);
+        QList<int> shown;
+        sim().addCommand(QStringLiteral("RD"), [&](const QString &arg) {
+            link_.clock()->advance(20);
+            if (w.ProgressBarSaveSeq->isVisible())
+                shown << w.ProgressBarSaveSeq->value();
+            QByteArray body;
+            sim().sequences().handle(QStringLiteral("RD"), arg, &body);
+            return body;
+        });
+        boxes().answers = {MsgYes};
+        w.mnuTransferLoad->trigger();
+        QCOMPARE(boxes().texts(), QStringList{"Load sequences from drive EEPROM ?"});
+        QCOMPARE(link_.wire().size(), 128 * 2);
+        QCOMPARE(shown.size(), 128);
+        // A turn every third reply or so: the bar moves by one or two slots a turn.
+        QCOMPARE(shown.first(), 0);
+        QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+        QVERIFY(shown.last() >= 120);
+        QVERIFY(shown.count(shown.last()) <= 3);
+        QVERIFY(!w.ProgressBarSaveSeq->isVisible());
     }
 
     void loadAnsweredNoReadsNothing()
