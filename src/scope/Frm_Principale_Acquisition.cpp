@@ -11,6 +11,7 @@
 #include "scope/Frm_SamplePeriod.h"
 #include "scope/ScopeUpload.h"
 
+#include <QProgressBar>
 #include <QTimer>
 #include <cmath>
 
@@ -129,8 +130,17 @@ void Frm_Principale::TransfertEchantillons()
         int uploads = 0;
         for (int n = 0; n < kScopeChannels; ++n)
             uploads += channelNameIsOff(names_[size_t(n)]->text()) ? 0 : 1;
-        // Up to three long replies: the window stays painted and shows how much has come.
-        TransferProgress progress(QStringLiteral("Transfer"), qint64(uploads) * kFullUploadReplyLength);
+        // Up to three long replies: the window stays painted and shows how much has come, on a
+        // bar over the Transfer button (no click reaches the button meanwhile).
+        QProgressBar bar(Cmd_Transfer->parentWidget());
+        bar.setObjectName(QStringLiteral("transferProgressBar"));
+        bar.setGeometry(Cmd_Transfer->geometry());
+        bar.setRange(0, qMax(1, uploads * kFullUploadReplyLength));
+        bar.setValue(0);
+        bar.setAlignment(Qt::AlignCenter);
+        bar.show();
+        bar.raise();
+        TransferProgress progress(&bar);
         progress.countReplyCharacters();
         for (int n = 0; n < kScopeChannels; ++n) {
             if (channelNameIsOff(names_[size_t(n)]->text()))

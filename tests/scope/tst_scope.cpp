@@ -645,8 +645,8 @@ private slots:
         QVERIFY(boxes->boxes.isEmpty());
     }
 
-    // The upload keeps the windows painted: the status bar's bar follows the characters of
-    // the "HU" replies, a poll tick that comes meanwhile reads nothing, and the wire is that
+    // The upload keeps the windows painted: a bar over the Transfer button follows the
+    // characters of the "HU" replies, a poll tick that comes meanwhile reads nothing, and the wire is that
     // of an upload without the tick.
     void transferShowsItsProgressAndAPollTickReadsNothing()
     {
@@ -668,7 +668,7 @@ private slots:
         QList<int> shown;
         QMetaObject::Connection counting = connect(main.Timer1, &QTimer::timeout, this, [&] {
             ++ticks;
-            if (auto *bar = main.findChild<QProgressBar *>(QStringLiteral("transferProgressBar")))
+            if (auto *bar = w.findChild<QProgressBar *>(QStringLiteral("transferProgressBar")))
                 shown << bar->value();
             QVERIFY(drive().CommandRunning);
         });
@@ -685,7 +685,7 @@ private slots:
         QVERIFY(shown.last() > 2 * kFullUploadReplyLength);
         QVERIFY(std::is_sorted(shown.begin(), shown.end()));
         QCOMPARE(scopeState().NbEchantillons[2], qint16(1024));
-        QVERIFY(!main.findChild<QWidget *>(QStringLiteral("transferProgress")));
+        QVERIFY(!w.findChild<QProgressBar *>(QStringLiteral("transferProgressBar")));
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(boxes->boxes.isEmpty());
     }
