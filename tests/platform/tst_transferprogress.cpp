@@ -84,17 +84,21 @@ private slots:
         QCOMPARE(ticks, before);
     }
 
-    // Counting replies: each prompt is one; a bar takes the position within its range.
+    // Counting replies: each prompt is one; a bar takes the position within its range. The
+    // turn waits for a piece with more of its reply to come, or 100 ms.
     void repliesAreCountedByTheirPromptOnTheWindowsBar()
     {
         QProgressBar bar;
         bar.setRange(0, 3);
+        bar.setValue(0);
         TransferProgress progress(&bar);
         progress.countReplies();
         piece("XC1:0000\r\n>", 60);
+        QCOMPARE(bar.value(), 0);        // a whole reply: no turn yet
+        piece("XP", 1);                  // the next reply goes on
         QCOMPARE(bar.value(), 1);
-        piece("XP1:0000\r\n>XS", 10);
-        piece("1:0001\r\n>XA1:02\r\n>XD1:\r\n>", 50);
+        piece("1:0000\r\n>", 60);
+        piece("XS1:0001\r\n>XA1:02\r\n>XD1:\r\n>", 40);   // 100 ms: a turn all the same
         QCOMPARE(progress.done(), 5);
         QCOMPARE(bar.value(), 3);
     }
@@ -127,10 +131,10 @@ private slots:
             progress.countReplies();
             piece(">", 10);
             QVERIFY(!main.findChild<QWidget *>(QStringLiteral("transferProgress")));
-            piece(">", 40);
+            piece("ER:", 40);
             auto *caption = main.findChild<QLabel *>(QStringLiteral("transferProgressCaption"));
             QVERIFY(caption);
-            QCOMPARE(caption->text(), QStringLiteral("Reading parameters: 2"));
+            QCOMPARE(caption->text(), QStringLiteral("Reading parameters: 1"));
         }
         QVERIFY(!main.findChild<QWidget *>(QStringLiteral("transferProgress")));
         TransferProgress::showClosingMessage(QStringLiteral("Sequences saved to drive EEPROM."));

@@ -232,8 +232,9 @@ private slots:
         QCOMPARE(w.Lbl_champ[2][2]->text(), QStringLiteral("-1"));
     }
 
-    // The window's bar follows the slots through the helper: at most every 50 ms of the clock
-    // (here every reply takes 20 ms), whatever the slots hold; the wire is the plain load's.
+    // The window's bar follows the slots through the helper, whatever the slots hold: here
+    // each slot takes 20 ms and every reply comes whole, so a turn comes every 100 ms, five
+    // slots apart. The wire is the plain load's.
     void loadShowsTheSlotsOnItsBarAsTheLineGoes()
     {
         SeqSetupFrame &w = openOnPositioner(link_);
@@ -251,11 +252,11 @@ private slots:
         QCOMPARE(boxes().texts(), QStringList{"Load sequences from drive EEPROM ?"});
         QCOMPARE(link_.wire().size(), 128 * 2);
         QCOMPARE(shown.size(), 128);
-        // A turn every third reply or so: the bar moves by one or two slots a turn.
         QCOMPARE(shown.first(), 0);
         QVERIFY(std::is_sorted(shown.begin(), shown.end()));
         QVERIFY(shown.last() >= 120);
-        QVERIFY(shown.count(shown.last()) <= 3);
+        for (int value : shown)
+            QVERIFY(shown.count(value) <= 6);
         QVERIFY(!w.ProgressBarSaveSeq->isVisible());
     }
 

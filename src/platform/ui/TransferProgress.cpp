@@ -124,8 +124,13 @@ void TransferProgress::replyPiece(const QByteArray &piece)
         done_ += piece.size();
     else if (counting_ == Counting::Replies)
         done_ += piece.count('>');
+    // The window work goes where the line does not wait for it: while the rest of a reply
+    // is still coming (a piece without the prompt). A transfer whose replies come whole has
+    // its turn on a complete reply once twice the interval has passed.
     const qint64 now = clock().nowMs();
-    if (now - lastTurnMs_ < kTurnIntervalMs)
+    const qint64 since = now - lastTurnMs_;
+    const bool replyGoesOn = !piece.contains('>');
+    if (since < kTurnIntervalMs || (!replyGoesOn && since < 2 * kTurnIntervalMs))
         return;
     lastTurnMs_ = now;
     turn();

@@ -2,7 +2,9 @@
 // A long transfer (an upload, a parameter or sequence transfer, a whole-image read) keeps its
 // windows painted and shows how far it is. While one of these objects lives, every piece of a
 // reply the command layer reads comes here; at most every 50 ms on the program clock it puts
-// the position on show and processes the pending window events other than user input. The
+// the position on show and processes the pending window events other than user input, on a
+// piece after which more of the reply is to come, so that the line does not wait for it (on
+// a complete reply when 100 ms have passed without such a piece). The
 // pieces come while a command is in progress (CommandRunning set), so a poll tick or another
 // timer that runs meanwhile has every command refused. The user's input waits until the
 // transfer ends, and so does the window system's request to close a window; the wait pointer
