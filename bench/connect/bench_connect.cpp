@@ -40,9 +40,25 @@ namespace {
 constexpr int kBaud = 19200;
 constexpr qint32 kBaudIndex19200 = 4;
 
+// The port that also notes when the program writes its first command.
+class TimedPort : public CountingPort {
+public:
+    explicit TimedPort(const QElapsedTimer &clock) : clock_(clock) {}
+    double firstCommandMs = -1;
+    void output(const QByteArray &data) override
+    {
+        if (firstCommandMs < 0)
+            firstCommandMs = double(clock_.nsecsElapsed()) / 1e6;
+        CountingPort::output(data);
+    }
+private:
+    const QElapsedTimer &clock_;
+};
+
 struct Run {
     bool ok = false;
     double wallMs = 0;
+    double firstCommandMs = 0;   // from the creation of the main window to its first command
     qint64 sent = 0;       // characters to the drive, counted at the port
     qint64 received = 0;   // characters from the drive
     qint64 logged = 0;     // characters drivesim received (its log)
@@ -72,15 +88,16 @@ Run startOnce(const QString &profile, const QString &folder, int index, bool thr
 
     ResetProgramState();
     // The characters the program reads and those it throws away unread.
-    CountingPort port;
+    QElapsedTimer t;
+    TimedPort port(t);
     port.countDiscarded = true;
     drive().Port = &port;
 
-    QElapsedTimer t;
     t.start();
     P55 &w = P55::instance();
     w.show();
     r.wallMs = double(t.nsecsElapsed()) / 1e6;
+    r.firstCommandMs = qMax(0.0, port.firstCommandMs);
 
     const DriveState &s = drive();
     r.ok = s.DriveConnected && w.Timer1->isActive() && s.LastPort == 1 && s.BaudIndex == kBaudIndex19200;
@@ -160,6 +177,7 @@ int main(int argc, char **argv)
     int index = 0;
     for (const QString &profile : profiles) {
         QList<double> wall;
+        QList<double> fromFirst;
         Run last;
         for (int k = 0; k < runs; ++k) {
             boxTexts.clear();
@@ -167,6 +185,9 @@ int main(int argc, char **argv)
             if (!last.ok)
                 break;
             wall << last.wallMs;
+            // Each run against its own line time: a run may exchange more characters than
+            // another (the connection's identity reads depend on what the search found).
+            fromFirst << (last.wallMs - last.firstCommandMs) / last.lineMs();
         }
         if (!last.ok) {
             out << QStringLiteral("%1: FAILED: %2\n").arg(profile, last.failure);
@@ -180,6 +201,14 @@ int main(int argc, char **argv)
                    .arg(measured, 0, 'f', 1)
                    .arg(line, 0, 'f', 1)
                    .arg(measured / line, 0, 'f', 3);
+        // Every character crosses the line after the first command: from there to the
+        // connected state the line time is the whole of it (the windows built before the
+        // first command are not in it).
+        out << QStringLiteral("    from the first command to the connected state: %1 of its line time (median of the runs; "
+                              "last run %2 ms / %3 ms; target at most 1.05)\n")
+                   .arg(median(fromFirst), 0, 'f', 3)
+                   .arg(last.wallMs - last.firstCommandMs, 0, 'f', 1)
+                   .arg(line, 0, 'f', 1);
         out << QStringLiteral("    %1 characters to the drive (drivesim logged %2, %3 commands), %4 from it\n")
                    .arg(last.sent)
                    .arg(last.logged)

@@ -10,7 +10,11 @@
 // Then the redraw alone: one AfficheCourbes of the three full channels on two screens, in
 // "Discret" and in "Connected dots" (the median of 100).
 //
-// Usage: bench_scope [ROUNDS]   (default 5). Goal: a ratio of at most 1.05.
+// It also prints the longest time the event loop went without processing events during an
+// upload (a timer due every millisecond runs meanwhile).
+//
+// Usage: bench_scope [ROUNDS]   (default 5). Goals: a ratio of at most 1.01, at most 100 ms
+// without events.
 #include "common/BenchProgram.h"
 #include "common/BenchSupport.h"
 #include "link/DriveState.h"
@@ -87,6 +91,7 @@ int main(int argc, char **argv)
     out << "Transfer of three full channels, drivesim throttled at 19200 baud (10 bits a character).\n";
     double sumRatio = 0;
     double worst = 0;
+    double worstGapMs = 0;
     for (int r = 0; r < rounds; ++r) {
         w.Cmd_Trigger->click();
         w.Tim_SingleTrig_Timer();
@@ -98,10 +103,26 @@ int main(int argc, char **argv)
         const qint64 in0 = port.read;
         const double cpu0 = cpuSeconds();
         QElapsedTimer t;
+        // A timer due every millisecond: the longest time between its ticks is the longest
+        // time the event loop went without processing events.
+        qint64 lastTickNs = 0;
+        qint64 longestGapNs = 0;
+        QTimer watch;
+        watch.setTimerType(Qt::PreciseTimer);
+        watch.setInterval(1);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            const qint64 now = t.nsecsElapsed();
+            longestGapNs = qMax(longestGapNs, now - lastTickNs);
+            lastTickNs = now;
+        });
+        watch.start();
         t.start();
         w.Cmd_Transfer->click();
         QCoreApplication::processEvents();   // the redraw's paint events
         const double wallMs = double(t.nsecsElapsed()) / 1e6;
+        watch.stop();
+        longestGapNs = qMax(longestGapNs, t.nsecsElapsed() - lastTickNs);
+        worstGapMs = qMax(worstGapMs, double(longestGapNs) / 1e6);
         const double cpuMs = (cpuSeconds() - cpu0) * 1000.0;
         const qint64 chars = (port.written - out0) + (port.read - in0);
         const double lineMs = lineSeconds(chars) * 1000.0;
@@ -110,7 +131,8 @@ int main(int argc, char **argv)
         const double ratio = wallMs / lineMs;
         sumRatio += ratio;
         worst = qMax(worst, ratio);
-        out << QStringLiteral("  round %1: %2 characters, line %3 ms, wall %4 ms, ratio %5, CPU %6 ms (%7 %)%8\n")
+        out << QStringLiteral("  round %1: %2 characters, line %3 ms, wall %4 ms, ratio %5, CPU %6 ms (%7 %), "
+                              "longest without events %9 ms%8\n")
                    .arg(r + 1)
                    .arg(chars)
                    .arg(lineMs, 0, 'f', 1)
@@ -118,10 +140,13 @@ int main(int argc, char **argv)
                    .arg(ratio, 0, 'f', 3)
                    .arg(cpuMs, 0, 'f', 1)
                    .arg(100.0 * cpuMs / wallMs, 0, 'f', 1)
-                   .arg(full ? QString() : QStringLiteral("  (not 3 x 1024 samples)"));
+                   .arg(full ? QString() : QStringLiteral("  (not 3 x 1024 samples)"))
+                   .arg(double(longestGapNs) / 1e6, 0, 'f', 1);
         out.flush();
     }
-    out << QStringLiteral("mean ratio %1, worst %2 (goal at most 1.05)\n").arg(sumRatio / rounds, 0, 'f', 3).arg(worst, 0, 'f', 3);
+    out << QStringLiteral("mean ratio %1, worst %2 (goal at most 1.01)\n").arg(sumRatio / rounds, 0, 'f', 3).arg(worst, 0, 'f', 3);
+    out << QStringLiteral("longest time without processing events during an upload: %1 ms (goal at most 100)\n")
+               .arg(worstGapMs, 0, 'f', 1);
 
     // The redraw alone.
     Frm_Display &display = Frm_Display::instance();

@@ -1,12 +1,14 @@
 // Send to Drive, Load from Drive and Compare of the sequence editor, through the window
 // (offscreen, every question answered Yes), against drivesim on a pseudo-terminal throttled
-// to 19200 baud, with a table of 128 defined sequences whose fields are all non-zero (but
+// to 19200 baud, with tables of 16, 64 and 128 defined sequences (the other slots empty) whose
+// fields are all non-zero (but
 // what a record of its kind never holds: the position of a speed move, the torque of a move
 // that is no torque move, the output position of a move not triggered on "Pos").
 //
 // For each: wall time, the characters written and read, the time those characters take on
 // the line (10 bits a character at 19200 baud, both directions counted) and the ratio of the
-// two. The goal is a ratio of at most 1.05 for the send and the load. On the pseudo-terminal
+// two. The goal is a ratio of at most 1.05 for the send, the load and the compare, offscreen
+// and in a live window (QT_QPA_PLATFORM=xcb under xvfb-run). On the pseudo-terminal
 // only the drive's output is paced, so a ratio below 1 is possible.
 //
 // Usage: bench_sequences [PROFILE]   (default WY1-pm)
@@ -72,7 +74,9 @@ bool measure(QTextStream &out, CountingPort &port, const QString &what, const st
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless a display is named (QT_QPA_PLATFORM=xcb under xvfb-run for a live window).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const QString profile = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("WY1-pm");
@@ -103,22 +107,25 @@ int main(int argc, char **argv)
     SeqSetupFrame &w = SeqSetupFrame::instance();
     w.show();
     SeqSetupFrame::State &st = SeqSetupFrame::state();
-    for (int n = 0; n < kSequenceSlots; ++n)
-        st.SequenceTable[n] = busyRecord(n);
-    w.DecodeSequenceTable(false);
-    w.RefreshSequenceGrid();
-    out << profile << ", 128 sequences:\n";
-    bool ok = measure(out, port, QStringLiteral("Send"), [&] { w.mnuTransferSend_Click(); });
-    const SequenceRecordTable sent = st.SequenceTable;   // as the send encoded it
-    st.SequenceTable = SequenceRecordTable{};
-    ok = ok && measure(out, port, QStringLiteral("Load"), [&] { w.mnuTransferLoad_Click(); });
-    for (int n = 0; n < kSequenceSlots; ++n)
-        if (!(st.SequenceTable[n] == sent[n])) {
-            out << "  sequence " << n << " came back different\n";
-            ok = false;
-            break;
-        }
-    ok = ok && measure(out, port, QStringLiteral("Compare"), [&] { w.mnuCompare_Click(); });
+    bool ok = true;
+    for (const int defined : {16, 64, kSequenceSlots}) {
+        for (int n = 0; n < kSequenceSlots; ++n)
+            st.SequenceTable[n] = n < defined ? busyRecord(n) : SequenceRecord{};
+        w.DecodeSequenceTable(false);
+        w.RefreshSequenceGrid();
+        out << profile << ", " << defined << " defined sequences:\n";
+        ok = ok && measure(out, port, QStringLiteral("Send"), [&] { w.mnuTransferSend_Click(); });
+        const SequenceRecordTable sent = st.SequenceTable;   // as the send encoded it
+        st.SequenceTable = SequenceRecordTable{};
+        ok = ok && measure(out, port, QStringLiteral("Load"), [&] { w.mnuTransferLoad_Click(); });
+        for (int n = 0; n < kSequenceSlots; ++n)
+            if (n < defined ? !(st.SequenceTable[n] == sent[n]) : st.SequenceTable[n].Control != sent[n].Control) {
+                out << "  sequence " << n << " came back different\n";
+                ok = false;
+                break;
+            }
+        ok = ok && measure(out, port, QStringLiteral("Compare"), [&] { w.mnuCompare_Click(); });
+    }
     for (const QString &b : boxes) {
         const QString shown =
             QString(b).replace(QLatin1Char('\r'), QStringLiteral("\\r")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));

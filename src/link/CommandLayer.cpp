@@ -7,6 +7,7 @@
 #include "platform/CommPort.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
+#include "platform/TransferPulse.h"
 
 namespace quorra {
 
@@ -474,6 +475,8 @@ bool ReadSerialInput(QString &text, int maxLength)
         if (got.isEmpty())
             return false;
         text = QString::fromLatin1(got);
+        // A long transfer in progress shows how far it is.
+        reportReplyPiece(got);
         return true;
     } catch (...) {
         return false;

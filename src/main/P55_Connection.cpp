@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/CommPort.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/TransferProgress.h"
 #include "sequences/SeqSetupFrame.h"
 
 #include <QAction>
@@ -76,7 +77,11 @@ void connectedSteps(P55 &w)
     ReadDriveValue(QStringLiteral("SS"), s.ParamSS, 0xFFFF);
     if (!s.DriveConnected)
         return;
-    RefreshDriveStatus(false);
+    {
+        TransferProgress progress(QStringLiteral("Reading parameters:"), 0);
+        progress.countReplies();
+        RefreshDriveStatus(false);
+    }
     if (!s.DriveConnected)
         return;
     {

@@ -21,6 +21,7 @@
 #include "application/PositionerApplication.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/TransferProgress.h"
 #include "setup/MotorAmplifierLimits.h"
 #include "setup/ParSetupFrmOpt.h"
 
@@ -30,6 +31,9 @@
 namespace quorra {
 
 namespace {
+
+// The caption of a whole-image read in the status bar (it counts the replies).
+const QString kReadingParameters = QStringLiteral("Reading parameters:");
 
 constexpr quint32 kLoadDialogOptions = FileDialogShowHelp | FileDialogPathMustExist | FileDialogFileMustExist;
 constexpr quint32 kSaveDialogOptions =
@@ -163,7 +167,12 @@ void P55::mnuFileLParam_Click()
             setActiveWindowBusyPointer(false);
             if (result == 0) {
                 const bool online = s.DriveConnected && !s.OfflineMode;
-                const quint8 sent = SendParametersToDrive();
+                quint8 sent = 0;
+                {
+                    TransferProgress progress(QStringLiteral("Sending parameters:"), 0);
+                    progress.countReplies();
+                    sent = SendParametersToDrive();
+                }
                 if (sent == 0)
                     MsgBox(loadedMessage(), MsgButtons::Ok, MsgIcon::Information, kParametersLoadingTitle);
                 // A send cut by the lost link left the drive with part of the file, and one
@@ -182,7 +191,11 @@ void P55::mnuFileLParam_Click()
                 break;
         }
 
-        RefreshDriveStatus(true);
+        {
+            TransferProgress progress(kReadingParameters, 0);
+            progress.countReplies();
+            RefreshDriveStatus(true);
+        }
         qint32 allPages = 31;
         ParSetupFrmOpt::instance().RefreshParamInfo(allPages);
         if (s.DriveIsPositioner)
@@ -207,7 +220,11 @@ void P55::mnuFileSParam_Click()
         return;
     // A link lost during the read leaves an image that is not the drive's: nothing is saved.
     const bool wasConnected = s.DriveConnected;
-    ReadAllDriveParameters();
+    {
+        TransferProgress progress(kReadingParameters, 0);
+        progress.countReplies();
+        ReadAllDriveParameters();
+    }
     if (wasConnected && !s.DriveConnected)
         return;
     for (;;) {

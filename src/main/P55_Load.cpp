@@ -14,8 +14,10 @@
 #include "main/ParSetupFrmOpt.h"
 #include "main/TerminalFrame.h"
 #include "main/frmImport.h"
+#include "scope/Frm_Principale.h"
 #include "platform/Clock.h"
 #include "platform/CommPort.h"
+#include "platform/ui/TransferProgress.h"
 #include "setup/DriveRating.h"
 
 #include <QFileInfo>
@@ -88,6 +90,13 @@ void P55::MDIForm_Load()
     step([] { ResetDriveState(); });
     step([] { CommErrorsShow(); });
 
+    // The windows that a connection loads, built before the first command so that the
+    // line does not wait for them between the connection's reads.
+    step([this] {
+        FormAccessor<MainFrame>::prepare(this);
+        Frm_Principale::prepareWindows(this);
+    });
+
     // Find the drive.
     step([] { ScanComPorts(); });
     step([] { ConnectDrive(false); });
@@ -97,7 +106,21 @@ void P55::MDIForm_Load()
         step([&] { ReadDriveValue(QStringLiteral("SS"), s.ParamSS, 0xFFFF); });
         step([] { ReadDriveIdentity(); });
         step([&] { GetPositionerName(s.PositionerNameText); });
-        step([] { RefreshDriveStatus(false); });
+        step([] {
+            // The whole image: the start screen counts the replies as they come.
+            const QString text = InitialFrame::instance().InitialLabel->text();
+            const auto showText = [&text](const QString &more) {
+                if (InitialFrame *start = InitialFrame::ifLoaded())
+                    start->setProgressText(text + more);
+            };
+            {
+                TransferProgress progress(
+                    [&showText](qint64 done) { showText(QStringLiteral("\nReading parameters: ") + QString::number(done)); });
+                progress.countReplies();
+                RefreshDriveStatus(false);
+            }
+            showText(QString());
+        });
         step([] { WaitSeconds(0.01f); });
         step([] { MainFrame::instance().show(); });
         step([] { nameFamily2Drive(); });

@@ -68,6 +68,10 @@ void TerminalFrame::ReceiveSerialInput()
     Handler guard(this);
     if (!drive().DriveConnected)
         return;
+    // While a command waits for its reply (a long transfer keeps the windows painted
+    // meanwhile), what comes is that reply: it stays at the port for the command.
+    if (drive().CommandRunning)
+        return;
     // Input that a command already took leaves nothing: that still makes an empty line.
     QString text;
     QString piece;

@@ -166,6 +166,14 @@ void Frm_Principale::driveConnected()
         scope.setAcquisitionEnabled(true);
 }
 
+void Frm_Principale::prepareWindows(QObject *owner)
+{
+    FormAccessor<Frm_Principale>::prepare(owner);
+    FormAccessor<Frm_Display>::prepare(owner);
+    FormAccessor<Frm_Channel>::prepare(owner);
+    FormAccessor<Frm_SamplePeriod>::prepare(owner);
+}
+
 void Frm_Principale::driveDisconnected()
 {
     if (Frm_Principale *scope = ifLoaded())

@@ -47,6 +47,10 @@ public:
     // A drive answered: the window created hidden when it does not exist (its load reads the
     // set-up back) and the acquisition controls enabled, unless that read lost the link.
     static void driveConnected();
+    // Builds the widgets of the window and of the dialogs its load reads, hidden and not yet
+    // loaded, so that driveConnected later runs only the loads (they go with `owner` when
+    // no drive answers).
+    static void prepareWindows(QObject *owner);
     // The link is down: the acquisition controls and the channel dialog's signal lists
     // disabled (also while the window is not loaded), then the window unloaded.
     static void driveDisconnected();

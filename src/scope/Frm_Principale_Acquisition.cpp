@@ -6,10 +6,12 @@
 #include "link/DriveState.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
+#include "platform/ui/TransferProgress.h"
 #include "scope/Frm_Channel.h"
 #include "scope/Frm_SamplePeriod.h"
 #include "scope/ScopeUpload.h"
 
+#include <QProgressBar>
 #include <QTimer>
 #include <cmath>
 
@@ -70,6 +72,10 @@ void Frm_Principale::Tim_SingleTrig_Timer()
         Tim_SingleTrig->stop();
         return;
     }
+    // A tick that comes while another window's transfer holds the line (it keeps the windows
+    // painted) would have its read refused, which is no answer: the next tick asks again.
+    if (drive().CommandRunning)
+        return;
     qint32 running = 0;   // nothing read counts as complete
     ReadDriveValue(QStringLiteral("HR"), running, 0xFFFF);
     if (!drive().DriveConnected) {
@@ -121,6 +127,21 @@ void Frm_Principale::TransfertEchantillons()
         MsgBox(QStringLiteral("No communication"), MsgButtons::Ok, MsgIcon::None, QStringLiteral("Error"));
     } else {
         Frm_Channel &channels = Frm_Channel::instance();
+        int uploads = 0;
+        for (int n = 0; n < kScopeChannels; ++n)
+            uploads += channelNameIsOff(names_[size_t(n)]->text()) ? 0 : 1;
+        // Up to three long replies: the window stays painted and shows how much has come, on a
+        // bar over the Transfer button (no click reaches the button meanwhile).
+        QProgressBar bar(Cmd_Transfer->parentWidget());
+        bar.setObjectName(QStringLiteral("transferProgressBar"));
+        bar.setGeometry(Cmd_Transfer->geometry());
+        bar.setRange(0, qMax(1, uploads * kFullUploadReplyLength));
+        bar.setValue(0);
+        bar.setAlignment(Qt::AlignCenter);
+        bar.show();
+        bar.raise();
+        TransferProgress progress(&bar);
+        progress.countReplyCharacters();
         for (int n = 0; n < kScopeChannels; ++n) {
             if (channelNameIsOff(names_[size_t(n)]->text()))
                 continue;

@@ -7,6 +7,9 @@
 #include "link/LinkUi.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
+#include "platform/ui/TransferProgress.h"
+
+#include <memory>
 
 namespace quorra {
 
@@ -100,14 +103,17 @@ void SeqSetupFrame::mnuTransferLoad_Click()
     ProgressBarSaveSeq->setMaximum(st.SequenceCount);
     ProgressBarSaveSeq->setVisible(true);
     linkUi().setPollTimerEnabled(false);
-    for (int n = 0; n < st.SequenceCount; ++n) {
-        ProgressBarSaveSeq->setValue(n);
-        ProgressBarSaveSeq->repaint();
-        SendDriveCommandHex(QStringLiteral("RD"), qint32(n));
-        SequenceRecord &r = st.SequenceTable[n];
-        readControl(r);
-        if (r.Control & SequenceRecord::Defined)
-            readFields(r);
+    ProgressBarSaveSeq->setValue(0);
+    {
+        TransferProgress progress(ProgressBarSaveSeq);
+        for (int n = 0; n < st.SequenceCount; ++n) {
+            progress.setDone(n);
+            SendDriveCommandHex(QStringLiteral("RD"), qint32(n));
+            SequenceRecord &r = st.SequenceTable[n];
+            readControl(r);
+            if (r.Control & SequenceRecord::Defined)
+                readFields(r);
+        }
     }
     linkUi().setPollTimerEnabled(true);
     ProgressBarSaveSeq->setVisible(false);
@@ -153,9 +159,10 @@ void SeqSetupFrame::mnuTransferSend_Click()
     linkUi().setPollTimerEnabled(false);
     EncodeSequenceTable(false);
     if (!st.SpeedLimitError) {
+        ProgressBarSaveSeq->setValue(0);
+        TransferProgress progress(ProgressBarSaveSeq);
         for (int n = 0; n < st.SequenceCount; ++n) {
-            ProgressBarSaveSeq->setValue(n);
-            ProgressBarSaveSeq->repaint();
+            progress.setDone(n);
             const SequenceRecord &r = st.SequenceTable[n];
             sendField("XC", r.Control);
             if (r.Control & SequenceRecord::Defined)
@@ -167,6 +174,8 @@ void SeqSetupFrame::mnuTransferSend_Click()
     ProgressBarSaveSeq->setVisible(false);
     setTransferRunning(false);
     linkUi().setPollTimerEnabled(true);
+    if (!st.SpeedLimitError && s.DriveConnected)
+        TransferProgress::showClosingMessage(QStringLiteral("Sequences saved to drive EEPROM."));
 }
 
 void SeqSetupFrame::mnuCompare_Click()
@@ -179,7 +188,9 @@ void SeqSetupFrame::mnuCompare_Click()
     setTransferRunning(true);
     SequenceRecordTable driveTable{};
     int different = -1;
+    auto progress = std::make_unique<TransferProgress>(QStringLiteral("Compare:"), st.SequenceCount);
     for (int n = 0; n < st.SequenceCount && different < 0; ++n) {
+        progress->setDone(n);
         SendDriveCommandHex(QStringLiteral("RD"), qint32(n));
         SequenceRecord &d = driveTable[n];
         const SequenceRecord &e = st.SequenceTable[n];
@@ -192,8 +203,8 @@ void SeqSetupFrame::mnuCompare_Click()
         } else if (driveDefined != bool(e.Control & SequenceRecord::Defined)) {
             different = n;
         }
-        repaint();
     }
+    progress.reset();
     setTransferRunning(false);
     if (different >= 0)
         MsgBox(QStringLiteral("Drive sequences and editor sequences are\r\ndifferent from sequence number ") +

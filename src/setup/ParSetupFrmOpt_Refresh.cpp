@@ -7,6 +7,7 @@
 #include "link/DriveState.h"
 #include "link/NumericChecks.h"
 #include "platform/Numbers.h"
+#include "platform/ui/TransferProgress.h"
 #include "setup/FeedbackSensorSelection.h"
 #include "setup/SetupLayout.h"
 #include "setup/SetupUi.h"
@@ -48,6 +49,8 @@ void ParSetupFrmOpt::RefreshParamInfo(qint32 &pageMask)
     State &st = state();
     const qint32 mask = pageMask;
     BusyPointer busy(this);
+    TransferProgress progress(QStringLiteral("Reading parameters:"), 0);
+    progress.countReplies();
 
     if (peerWindows().terminalTextLength() > 1024)
         peerWindows().clearTerminalText();

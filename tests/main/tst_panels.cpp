@@ -476,6 +476,22 @@ private slots:
         QVERIFY(!port->pump());
     }
 
+    // A receive event that comes while a command waits (a long transfer keeps the windows
+    // painted meanwhile) leaves the characters at the port: they are the command's reply.
+    void inputDuringACommandStaysForTheCommand()
+    {
+        startConnected();
+        TerminalFrame &t = TerminalFrame::instance();
+        t.ClearTerminal();
+        port->onComm = [] { TerminalFrame::instance().ReceiveSerialInput(); };
+        sim::sendUnsolicitedText(*sim, "HU1:0001 0002 ", clk->nowMs());
+        drive().CommandRunning = true;
+        QVERIFY(port->pump());
+        drive().CommandRunning = false;
+        QCOMPARE(t.TerminalText(), QString());
+        QCOMPARE(port->inBufferCount(), 14);
+    }
+
     void transcriptIsEmptyAfterClosingAndReopening()
     {
         startConnected();

@@ -16,6 +16,7 @@
 #include "scope/Frm_TriggerMode.h"
 #include "scope/HelpViewer.h"
 #include "scope/ScopeState.h"
+#include "scope/ScopeUpload.h"
 #include "sim/DriveSimulator.h"
 #include "support/ColorDialogRecorder.h"
 #include "support/MainWindowFixture.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProcess>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -30,6 +32,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -52,6 +55,21 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
+
+// A clock that moves on by a step at each reading (the fake clock of the fixture underneath).
+class SteppingClock : public Clock {
+public:
+    SteppingClock(FakeClock *under, qint64 stepMs) : under_(under), step_(stepMs) {}
+    qint64 nowMs() const override
+    {
+        under_->advance(step_);
+        return under_->nowMs();
+    }
+    void sleepMs(qint64 ms) override { under_->sleepMs(ms); }
+private:
+    FakeClock *under_;
+    qint64 step_;
+};
 
 QColor swatch(const Frm_Principale &w, int n) { return w.legendSwatch(n)->palette().color(QPalette::Window); }
 
@@ -642,6 +660,70 @@ private slots:
         channels.Cmd_Cancel_Click();
         QCOMPARE(st.Echantillons[0][1], speed * ScopeAcquisition::defaultSample(0, 0, 1));
         QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    // The upload keeps the windows painted: a bar over the Transfer button follows the
+    // characters of the "HU" replies, a poll tick that comes meanwhile reads nothing, and the wire is that
+    // of an upload without the tick.
+    void transferShowsItsProgressAndAPollTickReadsNothing()
+    {
+        Frm_Principale &w = openConnected();
+        P55 &main = P55::instance();
+        choosePeriod(w, 0);
+        acquire(w);
+        sim->clearReceived();
+        w.Cmd_Transfer->click();
+        const QStringList quiet = wire();
+        QCOMPARE(quiet, QStringList({"HT", "HU0", "HU1", "HU2"}));
+
+        acquire(w);
+        sim->clearReceived();
+        // Every reading of the clock takes 10 ms, so the window work comes every fifth piece.
+        SteppingClock stepping(clk, 10);
+        setClock(&stepping);
+        int ticks = 0;
+        QList<int> shown;
+        QMetaObject::Connection counting = connect(main.Timer1, &QTimer::timeout, this, [&] {
+            ++ticks;
+            if (auto *bar = w.findChild<QProgressBar *>(QStringLiteral("transferProgressBar")))
+                shown << bar->value();
+            QVERIFY(drive().CommandRunning);
+        });
+        main.Timer1->start(0);
+        w.Cmd_Transfer->click();
+        main.Timer1->stop();
+        disconnect(counting);
+        setClock(clk);
+
+        QCOMPARE(wire(), quiet);
+        QVERIFY(ticks > 3);
+        QCOMPARE(shown.size(), ticks);
+        QVERIFY(shown.first() > 0);
+        QVERIFY(shown.last() > 2 * kFullUploadReplyLength);
+        QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+        QCOMPARE(scopeState().NbEchantillons[2], qint16(1024));
+        QVERIFY(!w.findChild<QProgressBar *>(QStringLiteral("transferProgressBar")));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(boxes->boxes.isEmpty());
+    }
+
+    // The wait timer's tick that comes while a command holds the line reads nothing and
+    // takes the refusal for no answer.
+    void waitTickWhileACommandRunsAsksAgainLater()
+    {
+        Frm_Principale &w = openConnected();
+        choosePeriod(w, 0);
+        sim->scope().setAcquisitionMs(0);
+        w.Cmd_Trigger->click();
+        sim->clearReceived();
+        drive().CommandRunning = true;
+        w.Tim_SingleTrig_Timer();
+        drive().CommandRunning = false;
+        QVERIFY(wire().isEmpty());
+        QVERIFY(!w.Cmd_Transfer->isEnabled());
+        QVERIFY(w.Tim_SingleTrig->isActive());
+        w.Tim_SingleTrig_Timer();
+        QVERIFY(w.Cmd_Transfer->isEnabled());
     }
 
     void reversedChannelIsUploadedNegated()

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace quorra;
 using namespace quorra::test;
 
@@ -228,6 +230,34 @@ private slots:
         QCOMPARE(ui_->calls(QStringLiteral("setPollTimerEnabled")), kPollStopAndStart);
         QCOMPARE(w.Lbl_champ[1][2]->text(), QStringLiteral("Absol."));   // decoded and shown
         QCOMPARE(w.Lbl_champ[2][2]->text(), QStringLiteral("-1"));
+    }
+
+    // The window's bar follows the slots through the helper, whatever the slots hold: here
+    // each slot takes 20 ms and every reply comes whole, so a turn comes every 100 ms, five
+    // slots apart. The wire is the plain load's.
+    void loadShowsTheSlotsOnItsBarAsTheLineGoes()
+    {
+        SeqSetupFrame &w = openOnPositioner(link_);
+        QList<int> shown;
+        sim().addCommand(QStringLiteral("RD"), [&](const QString &arg) {
+            link_.clock()->advance(20);
+            if (w.ProgressBarSaveSeq->isVisible())
+                shown << w.ProgressBarSaveSeq->value();
+            QByteArray body;
+            sim().sequences().handle(QStringLiteral("RD"), arg, &body);
+            return body;
+        });
+        boxes().answers = {MsgYes};
+        w.mnuTransferLoad->trigger();
+        QCOMPARE(boxes().texts(), QStringList{"Load sequences from drive EEPROM ?"});
+        QCOMPARE(link_.wire().size(), 128 * 2);
+        QCOMPARE(shown.size(), 128);
+        QCOMPARE(shown.first(), 0);
+        QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+        QVERIFY(shown.last() >= 120);
+        for (int value : shown)
+            QVERIFY(shown.count(value) <= 6);
+        QVERIFY(!w.ProgressBarSaveSeq->isVisible());
     }
 
     void loadAnsweredNoReadsNothing()

@@ -132,7 +132,12 @@ public:
     static T &instance()
     {
         if (!ptr_) {
-            T *p = new T;
+            // Widgets built ahead (prepare) are hidden and placed already: only the load runs.
+            const bool prepared = spare_ != nullptr;
+            T *p = prepared ? spare_.data() : new T;
+            spare_ = nullptr;
+            // Loaded, the window lives as any other (its owner no longer takes it along).
+            QObject::disconnect(spareOwner_);
             ptr_ = p;
             // A window destroyed along with its parent (the main window at the end of the
             // run) must not leave the accessor pointing at it.
@@ -141,14 +146,30 @@ public:
                 if (static_cast<void *>(ptr_) == raw)
                     ptr_ = nullptr;
             });
-            p->hide();
-            p->adoptByHost();
+            if (!prepared) {
+                p->hide();
+                p->adoptByHost();
+            }
             p->Form_Load();
             // A load that lost the link may have unloaded the window again: the caller
             // still gets it (its destruction waits for the event loop).
             return *p;
         }
         return *ptr_;
+    }
+    // Builds the widgets ahead of the first touch, hidden and placed by the host, so that the
+    // touch only runs the load: a start-up builds the windows its connection will load before
+    // it sends its first command. The window does not count as loaded until touched; widgets
+    // never touched go with `owner`.
+    static void prepare(QObject *owner)
+    {
+        if (ptr_ || spare_)
+            return;
+        T *p = new T;
+        spare_ = p;
+        spareOwner_ = QObject::connect(owner, &QObject::destroyed, p, [p] { delete p; });
+        p->hide();
+        p->adoptByHost();
     }
     static bool isLoaded() { return ptr_ != nullptr; }
     // The window when loaded, else nullptr (never creates it).
@@ -165,6 +186,8 @@ public:
 
 private:
     static inline T *ptr_ = nullptr;
+    static inline QPointer<T> spare_;
+    static inline QMetaObject::Connection spareOwner_;
 };
 
 // Declares the accessors inside a window class:
