@@ -186,6 +186,11 @@ bool SendDriveCommand(const QString &mnemonic, const QString &argument, QString 
                 // Until the echo has come, the reply is only awaited.
                 if (echoAt < 0)
                     echoAt = echoPosition(text, command);
+                // A first read piece's worth without the echo can no longer be this command's
+                // reply: it is not awaited any further (a line that keeps sending would
+                // otherwise hold the wait for ever).
+                if (echoAt < 0 && !echoAnywhere && text.size() >= kReadPiece)
+                    break;
                 const QStringView own = echoAt >= 0 ? QStringView(text).mid(echoAt)
                     : echoAnywhere                 ? QStringView(text)
                                                    : QStringView();

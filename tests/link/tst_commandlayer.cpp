@@ -381,23 +381,30 @@ private slots:
     void replyWithoutItsEchoIsAFailedAttempt_data()
     {
         QTest::addColumn<QByteArray>("arriving");   // what comes after the command, the drive silent
+        QTest::addColumn<int>("repeats");           // ... so many times, 10 ms apart
         QTest::addColumn<QByteArray>("noise");      // or: the drive's noise before its replies
-        QTest::newRow("another command's reply") << QByteArray("SS:0448\r\n>") << QByteArray();
-        QTest::newRow("noise alone") << QByteArray("~#!") << QByteArray();
-        QTest::newRow("echo beyond the first 255 characters") << QByteArray() << QByteArray(254, '~');
+        QTest::newRow("another command's reply") << QByteArray("SS:0448\r\n>") << 1 << QByteArray();
+        QTest::newRow("noise alone") << QByteArray("~#!") << 1 << QByteArray();
+        QTest::newRow("echo beyond the first 255 characters") << QByteArray() << 0 << QByteArray(254, '~');
+        QTest::newRow("a line that keeps sending for a minute") << QByteArray("~#!>") << 6000 << QByteArray();
     }
     void replyWithoutItsEchoIsAFailedAttempt()
     {
         QFETCH(QByteArray, arriving);
+        QFETCH(int, repeats);
         QFETCH(QByteArray, noise);
-        if (!arriving.isEmpty()) {
+        if (repeats > 0) {
             sim()->faults().silent = true;
             // Due just after the command has gone out, so that no discard before it takes it.
-            sim()->sendUnasked(arriving, clock()->nowMs() + 5);
+            for (int i = 0; i < repeats; ++i)
+                sim()->sendUnasked(arriving, clock()->nowMs() + 5 + 10 * i);
         }
         sim()->faults().garbage = noise;
         drive().ParamVL = 5;
+        const qint64 t0 = clock()->nowMs();
         ReadDriveValue(QStringLiteral("VL"), drive().ParamVL, 0xFFFF);
+        // The time-out, the retry's carriage return and its wait, not the length of the noise.
+        QVERIFY2(clock()->nowMs() - t0 < 5000, qPrintable(QString::number(clock()->nowMs() - t0)));
         QVERIFY(!drive().LastReadOk);
         QVERIFY(!drive().CommandEchoed);
         QCOMPARE(drive().ParamVL, qint16(5));
