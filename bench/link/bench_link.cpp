@@ -79,7 +79,7 @@ int main(int argc, char **argv)
         }
         const double wall = double(t.nsecsElapsed()) / 1e9;
         const double cpu = cpuSeconds() - cpu0;
-        const double line = double(chars) * 10.0 / 19200.0;
+        const double line = lineSeconds(chars);
         out << QStringLiteral("(b) throttled 19200: %1 s measured / %2 s line time = %3 (target 1.00-1.05)\n")
                    .arg(wall, 0, 'f', 3).arg(line, 0, 'f', 3).arg(wall / line, 0, 'f', 3);
         out << QStringLiteral("(c) CPU over wall during (b): %1 % (target < 5 %)\n").arg(100.0 * cpu / wall, 0, 'f', 2);

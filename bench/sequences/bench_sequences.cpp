@@ -28,8 +28,6 @@ using namespace quorra;
 
 namespace {
 
-constexpr double kCharsPerSecond = 1920.0;
-
 SequenceRecord busyRecord(int n)
 {
     static const quint16 kinds[] = {0x0001, 0x0005 | 0x0400, 0x0009 | 0x8000, 0x0021, 0x0003 | 0x0010};
@@ -58,7 +56,7 @@ bool measure(QTextStream &out, CountingPort &port, const QString &what, const st
     t.start();
     run();
     const double wall = double(t.nsecsElapsed()) / 1e9;
-    const double line = double(port.written + port.read) / kCharsPerSecond;
+    const double line = lineSeconds(port.written + port.read);
     out << QStringLiteral("  %1 %2 s wall, %3 chars written, %4 read, %5 s line, ratio %6\n")
                .arg(what, -10)
                .arg(wall, 0, 'f', 3)
