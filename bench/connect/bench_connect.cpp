@@ -5,11 +5,11 @@
 // 10 bits a character at 19200 baud; "Config.dat" in the data folder remembers COM1 at 19200, so the
 // first attempt finds it. The other seven ports are absent.
 //
-// Printed per drive kind: the wall time from the creation of the main window to the
-// connected state (link up, status poll started), and the line time of the characters the
-// program and the drive exchanged meanwhile (10 bits a character, both directions). The
-// characters are counted at the program's port; drivesim's own log of what it received
-// gives the program's side a second time.
+// Printed per drive kind, for the run whose ratio is the median of the runs' ratios: the wall
+// time from the creation of the main window to the connected state (link up, status poll
+// started), and the line time of the characters the program and the drive exchanged meanwhile
+// (10 bits a character, both directions). The characters are counted at the program's port;
+// drivesim's own log of what it received gives the program's side a second time.
 //
 //   bench_connect [--runs N] [--profile NAME]...   (default: 3 runs of JN1-a, JN2-a, WY1-a)
 #include "common/BenchProgram.h"
@@ -32,12 +32,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 using namespace quorra;
 
 namespace {
 
-constexpr int kBaud = 19200;
 constexpr qint32 kBaudIndex19200 = 4;
 
 // The port that also notes when the program writes its first command.
@@ -64,7 +64,10 @@ struct Run {
     qint64 logged = 0;     // characters drivesim received (its log)
     int commands = 0;      // command lines in drivesim's log
     QString failure;
-    double lineMs() const { return double(sent + received) * 10.0 * 1000.0 / kBaud; }
+    double lineMs() const { return lineSeconds(sent + received) * 1000.0; }
+    // The whole start-up, and the part from the first command on, over the run's line time.
+    double ratio() const { return wallMs / lineMs(); }
+    double ratioFromFirstCommand() const { return (wallMs - firstCommandMs) / lineMs(); }
 };
 
 Run startOnce(const QString &profile, const QString &folder, int index, bool throttled = true)
@@ -81,7 +84,7 @@ Run startOnce(const QString &profile, const QString &folder, int index, bool thr
         return r;
     }
     qputenv("QUORRA_COM1", sim.device.toLocal8Bit());
-    if (!writeBenchCommSettings(folder, kBaud)) {
+    if (!writeBenchCommSettings(folder, int(kBaud))) {
         r.failure = QStringLiteral("Config.dat could not be written");
         return r;
     }
@@ -125,6 +128,15 @@ double median(QList<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.isEmpty() ? 0.0 : v.at(v.size() / 2);
+}
+
+// The run whose figure is the median of the runs' figures (runs not empty). Each run is set
+// against its own line time: a run may exchange more characters than another (the
+// connection's identity reads depend on what the search found).
+Run medianRun(QList<Run> runs, const std::function<double(const Run &)> &figure)
+{
+    std::sort(runs.begin(), runs.end(), [&](const Run &a, const Run &b) { return figure(a) < figure(b); });
+    return runs.at(runs.size() / 2);
 }
 
 } // namespace
@@ -176,44 +188,40 @@ int main(int argc, char **argv)
     bool allOk = true;
     int index = 0;
     for (const QString &profile : profiles) {
-        QList<double> wall;
-        QList<double> fromFirst;
+        QList<Run> paced;
         Run last;
         for (int k = 0; k < runs; ++k) {
             boxTexts.clear();
             last = startOnce(profile, folder.path(), index++);
             if (!last.ok)
                 break;
-            wall << last.wallMs;
-            // Each run against its own line time: a run may exchange more characters than
-            // another (the connection's identity reads depend on what the search found).
-            fromFirst << (last.wallMs - last.firstCommandMs) / last.lineMs();
+            paced << last;
         }
         if (!last.ok) {
             out << QStringLiteral("%1: FAILED: %2\n").arg(profile, last.failure);
             allOk = false;
             continue;
         }
-        const double measured = median(wall);
-        const double line = last.lineMs();
+        const Run whole = medianRun(paced, [](const Run &r) { return r.ratio(); });
         out << QStringLiteral("%1: measured %2 ms / line time %3 ms = %4 (target 1.00-1.05)\n")
                    .arg(profile)
-                   .arg(measured, 0, 'f', 1)
-                   .arg(line, 0, 'f', 1)
-                   .arg(measured / line, 0, 'f', 3);
+                   .arg(whole.wallMs, 0, 'f', 1)
+                   .arg(whole.lineMs(), 0, 'f', 1)
+                   .arg(whole.ratio(), 0, 'f', 3);
         // Every character crosses the line after the first command: from there to the
         // connected state the line time is the whole of it (the windows built before the
         // first command are not in it).
-        out << QStringLiteral("    from the first command to the connected state: %1 of its line time (median of the runs; "
-                              "last run %2 ms / %3 ms; target at most 1.05)\n")
-                   .arg(median(fromFirst), 0, 'f', 3)
-                   .arg(last.wallMs - last.firstCommandMs, 0, 'f', 1)
-                   .arg(line, 0, 'f', 1);
+        const Run fromFirst = medianRun(paced, [](const Run &r) { return r.ratioFromFirstCommand(); });
+        out << QStringLiteral("    from the first command to the connected state: %1 ms / %2 ms = %3 of its line time "
+                              "(target at most 1.05)\n")
+                   .arg(fromFirst.wallMs - fromFirst.firstCommandMs, 0, 'f', 1)
+                   .arg(fromFirst.lineMs(), 0, 'f', 1)
+                   .arg(fromFirst.ratioFromFirstCommand(), 0, 'f', 3);
         out << QStringLiteral("    %1 characters to the drive (drivesim logged %2, %3 commands), %4 from it\n")
-                   .arg(last.sent)
-                   .arg(last.logged)
-                   .arg(last.commands)
-                   .arg(last.received);
+                   .arg(whole.sent)
+                   .arg(whole.logged)
+                   .arg(whole.commands)
+                   .arg(whole.received);
         // The same start-up with the replies at once: what the program does besides the line
         // (windows built, files read and written, the start-up's own wait). Its median too:
         // one run alone can be an outlier either way.
@@ -229,11 +237,13 @@ int main(int argc, char **argv)
             out << QStringLiteral("    without the line's pacing: %1 ms of the program's own\n").arg(own, 0, 'f', 1);
             // What the line adds over it (the unpaced runs' own transactions, a few ms, are
             // deducted with it).
+            const auto share = [own](const Run &r) { return (r.wallMs - own) / r.lineMs(); };
+            const Run shared = medianRun(paced, share);
             out << QStringLiteral("    the line's share: (%1 - %2) ms / %3 ms = %4\n")
-                       .arg(measured, 0, 'f', 1)
+                       .arg(shared.wallMs, 0, 'f', 1)
                        .arg(own, 0, 'f', 1)
-                       .arg(line, 0, 'f', 1)
-                       .arg((measured - own) / line, 0, 'f', 3);
+                       .arg(shared.lineMs(), 0, 'f', 1)
+                       .arg(share(shared), 0, 'f', 3);
         }
         if (!boxTexts.isEmpty())
             out << "    boxes shown: " << boxTexts.join(QStringLiteral(" | ")) << "\n";
