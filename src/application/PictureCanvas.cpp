@@ -116,12 +116,9 @@ void PictureCanvas::arrow(const QPointF &from, const QPointF &to, const QColor &
 
 void PictureCanvas::span(const QPointF &a, const QPointF &b, const QColor &color)
 {
-    if (!painter_)
-        return;
-    painter_->setPen(QPen(color, qMax<qreal>(1, em_ / 14)));
-    painter_->drawLine(a, b);
-    head(a, b, color);
-    head(b, a, color);
+    arrow(a, b, color);
+    if (painter_)
+        head(b, a, color);
 }
 
 void PictureCanvas::axes(const QPointF &origin, qreal width, qreal height)

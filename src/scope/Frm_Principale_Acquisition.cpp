@@ -157,7 +157,6 @@ void Frm_Principale::TransfertEchantillons()
             for (qsizetype i = 0; i < samples.size(); ++i)
                 buffer[size_t(i)] = inverted ? -samples[i] : samples[i];
             st.NbEchantillons[size_t(n)] = qint16(samples.size());
-            st.acquiredSignals[size_t(n)] = samples.isEmpty() ? 0 : signal;
         }
     }
 

@@ -103,8 +103,6 @@ void Frm_Principale::LoadSignalFile(const QString &path)
     st.Echantillons = d.samples;
     st.NbEchantillons = d.counts;
     st.BaseDeTempsAcquisition = d.timebase;
-    for (int n = 0; n < kScopeChannels; ++n)
-        st.acquiredSignals[size_t(n)] = d.counts[size_t(n)] > 0 ? d.signalCode[size_t(n)] + 1 : 0;
     Lbl_UniteBaseTemps->setText(QStringLiteral("ms/DIV"));
     Txt_BaseDeTemps->setText(QString::number(d.timebase));
     Frm_Channel &channels = Frm_Channel::instance();

@@ -77,6 +77,11 @@ void Frm_Principale::InitOscillo()
         return;
     mode.selectMode(s.ParamHE);
 
+    // The selections before the read-back are the signals the samples held were taken with
+    // (changing one clears the samples).
+    std::array<int, kScopeChannels> held{};
+    for (int n = 0; n < kScopeChannels; ++n)
+        held[size_t(n)] = channels.selectList(n)->currentIndex();
     for (int n = 0; n < kScopeChannels; ++n) {
         const int code = int((quint32(s.ParamHC) >> (5 * n)) & 0x1F);
         if (code + 1 < int(scopeSignals().size())) {
@@ -84,15 +89,12 @@ void Frm_Principale::InitOscillo()
             channels.rangeList(n)->setCurrentIndex(kDefaultRangeIndex);
         }
     }
-    // The drive's signals are compared with those the samples held were taken with, so that
-    // an unchanged acquisition keeps its samples. A channel that was off holds none of its
-    // own, and the drive, never told about it, still names its former signal: that is no
-    // change.
+    // The drive's signals are compared with those, so that an unchanged acquisition keeps its
+    // samples. A channel that was off holds none of its own, and the drive, never told about
+    // it, still names its former signal: that is no change.
     std::array<int, kScopeChannels> compared{};
-    for (int n = 0; n < kScopeChannels; ++n) {
-        const int held = st.acquiredSignals[size_t(n)];
-        compared[size_t(n)] = held >= 1 ? held : channels.selectList(n)->currentIndex();
-    }
+    for (int n = 0; n < kScopeChannels; ++n)
+        compared[size_t(n)] = held[size_t(n)] >= 1 ? held[size_t(n)] : channels.selectList(n)->currentIndex();
     channels.Cmd_OK_Click(compared);
     AfficheCourbes();
 }

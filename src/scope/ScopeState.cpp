@@ -6,7 +6,6 @@ void ScopeState::clearSamples()
 {
     for (auto &channel : Echantillons)
         channel.fill(0.0);
-    acquiredSignals.fill(0);
 }
 
 void ScopeState::clearSamplesAndCounts()

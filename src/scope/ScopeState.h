@@ -17,9 +17,6 @@ struct ScopeState {
     // the valid ones are indices 0 .. count - 1.
     std::array<std::array<double, kScopeSamples>, kScopeChannels> Echantillons{};
     std::array<qint16, kScopeChannels> NbEchantillons{};
-    // The signal list index each channel's samples were taken with (by the upload or from a
-    // curve file); 0 for a channel that holds none of its own.
-    std::array<int, kScopeChannels> acquiredSignals{};
     // Trace colours, 0x00BBGGRR.
     std::array<quint32, kScopeChannels> Couleur{0x80FFFF, 0xFFFFFF, 0xFF80FF};
 
@@ -37,8 +34,7 @@ struct ScopeState {
     // 1 from the window's load to its close; while 1 the dialogs refuse to be unloaded.
     qint16 OscilloscopeOpen = 0;
 
-    // Every sample of the three channels set to 0 (the counts stay): nothing is held of any
-    // signal.
+    // Every sample of the three channels set to 0 (the counts stay).
     void clearSamples();
     // The samples cleared and the counts set to 0.
     void clearSamplesAndCounts();
