@@ -1,5 +1,5 @@
 #pragma once
-// One user motor of "UserMotor.dat" (and of its scratch copy "UserMotorTmp.dat").
+// One user motor of "UserMotor.dat".
 //
 // On file a record is 111 bytes, little-endian, without padding between fields, in the
 // order of the members below; the file has no header, record n is the n-th user motor.

@@ -9,8 +9,6 @@
 #include "platform/Numbers.h"
 #include "platform/ui/TransferProgress.h"
 
-#include <memory>
-
 namespace quorra {
 
 namespace {
@@ -188,23 +186,24 @@ void SeqSetupFrame::mnuCompare_Click()
     setTransferRunning(true);
     SequenceRecordTable driveTable{};
     int different = -1;
-    auto progress = std::make_unique<TransferProgress>(QStringLiteral("Compare:"), st.SequenceCount);
-    for (int n = 0; n < st.SequenceCount && different < 0; ++n) {
-        progress->setDone(n);
-        SendDriveCommandHex(QStringLiteral("RD"), qint32(n));
-        SequenceRecord &d = driveTable[n];
-        const SequenceRecord &e = st.SequenceTable[n];
-        readControl(d);
-        const bool driveDefined = d.Control & SequenceRecord::Defined;
-        if (driveDefined && e.Control != 0) {
-            readFields(d);
-            if (wireValues(d) != wireValues(e))
+    {
+        TransferProgress progress(QStringLiteral("Compare:"), st.SequenceCount);
+        for (int n = 0; n < st.SequenceCount && different < 0; ++n) {
+            progress.setDone(n);
+            SendDriveCommandHex(QStringLiteral("RD"), qint32(n));
+            SequenceRecord &d = driveTable[n];
+            const SequenceRecord &e = st.SequenceTable[n];
+            readControl(d);
+            const bool driveDefined = d.Control & SequenceRecord::Defined;
+            if (driveDefined && e.Control != 0) {
+                readFields(d);
+                if (wireValues(d) != wireValues(e))
+                    different = n;
+            } else if (driveDefined != bool(e.Control & SequenceRecord::Defined)) {
                 different = n;
-        } else if (driveDefined != bool(e.Control & SequenceRecord::Defined)) {
-            different = n;
+            }
         }
     }
-    progress.reset();
     setTransferRunning(false);
     if (different >= 0)
         MsgBox(QStringLiteral("Drive sequences and editor sequences are\r\ndifferent from sequence number ") +

@@ -43,8 +43,7 @@ void ParSetupFrmOpt::showCurrentLimitUnit(bool amperes)
         GICLMaxCLab->setText(QStringLiteral("        Maximum current (A) :"));
         GICLRatdLab->setText(QStringLiteral("        Rated current (A) :"));
     } else {
-        CLimMaxCLab->setText(QStringLiteral("Maximum current (% IMax)"));
-        CLimRatdCLab->setText(QStringLiteral("Rated current (% IMax)"));
+        showPercentLimitCaptions(false);
         GICLMaxCLab->setText(QStringLiteral("Maximum current (%IMax) :"));
         GICLRatdLab->setText(QStringLiteral("Rated current (%IMax) :"));
     }

@@ -12,7 +12,6 @@
 #include "setup/UMListShow.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QSignalBlocker>
 
@@ -34,8 +33,6 @@ QString quoted(const QString &text) { return u'"' + text + u'"'; }
 
 void ParSetupFrmOpt::reportUserMotorFileError()
 {
-    if (QFileInfo(userMotorTmpFilePath()).isFile())
-        QFile::remove(userMotorTmpFilePath());
     ParSetApplyCmd->setEnabled(true);
     ShowErrorBox(QStringLiteral("File access failed."), kFileAccessError);
 }

@@ -46,11 +46,12 @@ void critical(const QString &text, const QString &title = QString())
     MsgBox(text, MsgButtons::Ok, MsgIcon::Critical, title);
 }
 
-// Retry in a continue question once the link is gone: another try could only fail again,
-// without a word, so it ends the wizard as Abort does.
-bool retryWithoutDrive(int answer)
+// The question after a failed wizard step. Once the link is gone another try could only fail
+// again, without a word: Retry then ends the wizard as Abort does.
+int askToContinueSetup()
 {
-    return answer == MsgRetry && !drive().DriveConnected;
+    const int answer = MsgBox(kContinueSetup, MsgButtons::AbortRetryIgnore, MsgIcon::Exclamation, kWizardTitle);
+    return answer == MsgRetry && !drive().DriveConnected ? MsgAbort : answer;
 }
 
 } // namespace
@@ -384,8 +385,8 @@ void ParSetupFrmOpt::wizardAutophasing()
                == MsgOk;
     // Retry goes back to the fault test, not to the first question.
     while (!(run && autophasingDoneInWizard())) {
-        const int answer = MsgBox(kContinueSetup, MsgButtons::AbortRetryIgnore, MsgIcon::Exclamation, kWizardTitle);
-        if (answer == MsgAbort || retryWithoutDrive(answer)) {
+        const int answer = askToContinueSetup();
+        if (answer == MsgAbort) {
             st.WizardStep = MotorListStep;
             Re_InitWizard();
             return;
@@ -439,8 +440,8 @@ void ParSetupFrmOpt::wizardServoLoop()
 {
     const DriveState &s = drive();
     while (!RunAutoTuning()) {
-        const int answer = MsgBox(kContinueSetup, MsgButtons::AbortRetryIgnore, MsgIcon::Exclamation, kWizardTitle);
-        if (answer == MsgAbort || retryWithoutDrive(answer)) {
+        const int answer = askToContinueSetup();
+        if (answer == MsgAbort) {
             ParSetCancelCmd_Click();
             return;
         }

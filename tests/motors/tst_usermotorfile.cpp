@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(all.recordsRead, 2);
     }
 
-    void deletionGoesThroughTheTemporaryCopy_data()
+    void deletionKeepsTheOtherRecordsInOrder_data()
     {
         QTest::addColumn<int>("record");
         QTest::addColumn<int>("result");
@@ -243,14 +243,14 @@ private slots:
         QTest::newRow("beyond the end") << 4 << int(UserMotorDeleteResult::NoSuchRecord) << QList<int>{1, 2, 3};
         QTest::newRow("record 0") << 0 << int(UserMotorDeleteResult::NoSuchRecord) << QList<int>{1, 2, 3};
     }
-    void deletionGoesThroughTheTemporaryCopy()
+    void deletionKeepsTheOtherRecordsInOrder()
     {
         QFETCH(int, record);
         QFETCH(int, result);
         QFETCH(QList<int>, kept);
         const QList<UserMotorRecord> motors = mixedUserMotors().mid(0, 3);
         install(fileBytes(motors));
-        // A copy left behind by an earlier run is replaced, never taken over.
+        // A scratch copy left behind by an earlier program is removed, never taken over.
         QVERIFY(writePlain(folder->file(QStringLiteral("UserMotorTmp.dat")), QByteArray("stale")));
         QCOMPARE(int(deleteUserMotor(record)), result);
         QList<UserMotorRecord> expected;
