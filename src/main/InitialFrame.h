@@ -23,6 +23,7 @@ public:
     void InitCloseBtn_Click();
 
     // The search's progress text.
+    QString progressText() const { return InitialLabel->text(); }
     void setProgressText(const QString &text) { InitialLabel->setText(text); }
     void appendProgressText(const QString &text) { InitialLabel->setText(InitialLabel->text() + text); }
     // A drive answered: no "Resume", and "Close" becomes "OK".

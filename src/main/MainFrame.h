@@ -5,8 +5,9 @@
 //
 // Its behaviour is split by function: the layout by drive kind (MainFrame.cpp), the fault
 // display and fault reset (MainFrame_Faults.cpp), the troubleshooting texts
-// (MainFrame_Troubleshooting.cpp) and the consent to the end of a connection
-// (MainFrame_Disconnect.cpp). The status poll of the main window writes its lamps and values.
+// (MainFrame_Troubleshooting.cpp), the consent to the end of a connection
+// (MainFrame_Disconnect.cpp) and what the connection and the setup window show here
+// (MainFrame_Drive.cpp). The status poll of the main window writes its lamps and values.
 #include "platform/ui/QuorraForm.h"
 #include "ui_MainFrame.h"
 

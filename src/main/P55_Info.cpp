@@ -180,10 +180,7 @@ void P55::displayInfo()
     ReadDriveValue(QStringLiteral("DO"), s.ParamDO, 0xFFFFFFFF);
     if (linkLost())
         return;
-    if (s.ParamDO & 0x01)
-        panel.showBrake(MainFrame::kLampWhite, QStringLiteral("Enable brake"));
-    else
-        panel.showBrake(MainFrame::kLampRed, QStringLiteral("Disable brake"));
+    panel.showBrakeOutput(s.ParamDO);
 }
 
 } // namespace quorra

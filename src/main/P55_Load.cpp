@@ -108,7 +108,7 @@ void P55::MDIForm_Load()
         step([&] { GetPositionerName(s.PositionerNameText); });
         step([] {
             // The whole image: the start screen counts the replies as they come.
-            const QString text = InitialFrame::instance().InitialLabel->text();
+            const QString text = InitialFrame::instance().progressText();
             const auto showText = [&text](const QString &more) {
                 if (InitialFrame *start = InitialFrame::ifLoaded())
                     start->setProgressText(text + more);

@@ -34,7 +34,6 @@ namespace {
 constexpr qint32 kSsPositioning = 0x800;
 constexpr qint32 kSxBrake = 0x80;
 constexpr qint32 kSxSequence = 0xFF00;
-constexpr qint32 kDoBrake = 0x01;
 constexpr qint16 kLoPhased = 0x04;
 constexpr qint32 kCaAbsolute = 0x08;
 
@@ -136,11 +135,8 @@ void P55::Timer1_Timer()
             }
         } else if (s.DriveTypeIs3) {
             ReadDriveValue(QStringLiteral("DO"), s.ParamDO, 0xFFFFFFFFu);
-            if (PcCtrlVarSpeed *panel = speedPanel()) {
-                const bool engaged = s.ParamDO & kDoBrake;
-                panel->showBrake(engaged ? MainFrame::kLampWhite : MainFrame::kLampRed,
-                                 engaged ? QStringLiteral("Enable brake") : QStringLiteral("Disable brake"));
-            }
+            if (PcCtrlVarSpeed *panel = speedPanel())
+                panel->showBrakeOutput(s.ParamDO);
         }
 
         // Phasing.

@@ -89,13 +89,7 @@ void PcCtrlVarSpeed::Form_Load()
     if (s.DriveTypeIs3) {
         ControllerFrm->setVisible(true);
         ReadDriveValue(QStringLiteral("DO"), s.ParamDO, 0xFFFFFFFF);
-        if (s.ParamDO & kBrakeOutput) {
-            BrakeShp->setFillColor(Qt::white);
-            DisableBrakeBtn->setText(QStringLiteral("Enable brake"));
-        } else {
-            BrakeShp->setFillColor(QColor(255, 0, 0));
-            DisableBrakeBtn->setText(QStringLiteral("Disable brake"));
-        }
+        showBrakeOutput(s.ParamDO);
         ReadDriveValue(QStringLiteral("DM"), s.ParamDM, 0xFFFFFFFF);
         DisableBrakeBtn->setEnabled(s.ParamDM & 0x0001);
     }
@@ -125,17 +119,17 @@ void PcCtrlVarSpeed::InfoMvtCtrlVSpeed()
     if (s.DriveTypeIs3 || s.Family2Type12) {
         s.ControllerClicksArmed = false;
         if (s.ParamSS & kPositionController) {
-            ControllerPosBtn->setChecked(true);
+            selectController(SetupUi::Controller::Position);
         } else {
             switch (s.ParamSS & kSpeedControllerField) {
             case 0x0400:
-                ControllerPIBtn->setChecked(true);
+                selectController(SetupUi::Controller::PI);
                 break;
             case 0x1000:
-                ControllerPBtn->setChecked(true);
+                selectController(SetupUi::Controller::P);
                 break;
             case 0x2000:
-                ControllerPI2Btn->setChecked(true);
+                selectController(SetupUi::Controller::PI2);
                 break;
             default:
                 break;   // the selection stays as it is
@@ -390,6 +384,14 @@ void PcCtrlVarSpeed::showBrake(const QColor &lamp, const QString &caption)
     BrakeShp->setFillColor(lamp);
     if (DisableBrakeBtn->text() != caption)
         DisableBrakeBtn->setText(caption);
+}
+
+void PcCtrlVarSpeed::showBrakeOutput(qint32 outputs)
+{
+    if (outputs & kBrakeOutput)
+        showBrake(QColor(255, 255, 255), QStringLiteral("Enable brake"));
+    else
+        showBrake(QColor(255, 0, 0), QStringLiteral("Disable brake"));
 }
 
 void PcCtrlVarSpeed::enablePhasing() { PcCtrlPhasingCmd->setEnabled(true); }

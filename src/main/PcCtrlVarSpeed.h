@@ -49,6 +49,9 @@ public:
 
     // What the status poll shows here.
     void showBrake(const QColor &lamp, const QString &caption);
+    // The brake of an application drive from its outputs "DO": a white lamp and "Enable
+    // brake" while the brake output is on, a red lamp and "Disable brake" otherwise.
+    void showBrakeOutput(qint32 outputs);
     void enablePhasing();
     void showSpeed(const QString &rpm);
     // The controller options may not change while the motor runs.

@@ -141,6 +141,61 @@ private slots:
         QCOMPARE(main.statusBar()->currentMessage(), QStringLiteral("Sequences saved to drive EEPROM."));
     }
 
+    // A transfer inside another (a refresh inside a send) shows in the same place: one
+    // display, the inner caption while it runs, the outer one back at the outer's next turn.
+    // The display keeps the status bar at the height of its panels.
+    void innerTransferSharesTheStatusBarDisplay()
+    {
+        QMainWindow main;
+        auto *panel = new QLabel(QStringLiteral("Drive On Line"));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        main.statusBar()->addWidget(panel, 1);
+        main.show();
+        const int height = main.statusBar()->sizeHint().height();
+        const auto displays = [&] {
+            return main.findChildren<QWidget *>(QStringLiteral("transferProgress")).size();
+        };
+        const auto caption = [&] {
+            auto *label = main.findChild<QLabel *>(QStringLiteral("transferProgressCaption"));
+            return label ? label->text() : QString();
+        };
+        {
+            TransferProgress outer(QStringLiteral("Sending parameters:"), 0);
+            outer.countReplies();
+            piece("ER:", 50);
+            QCOMPARE(displays(), 1);
+            QCOMPARE(main.statusBar()->sizeHint().height(), height);
+            {
+                TransferProgress inner(QStringLiteral("Reading parameters:"), 0);
+                inner.countReplies();
+                piece(">", 0);
+                piece("VE:", 50);
+                QCOMPARE(displays(), 1);
+                QCOMPARE(caption(), QStringLiteral("Reading parameters: 1"));
+            }
+            QCOMPARE(displays(), 1);
+            piece("MS:", 50);
+            QCOMPARE(caption(), QStringLiteral("Sending parameters: 0"));
+        }
+        QCOMPARE(displays(), 0);
+        // An inner transfer that put the display there takes it away; the outer one puts its
+        // own there at its next turn.
+        {
+            TransferProgress outer(QStringLiteral("Sending parameters:"), 0);
+            {
+                TransferProgress inner(QStringLiteral("Reading parameters:"), 0);
+                piece("VE:", 50);
+                QCOMPARE(caption(), QStringLiteral("Reading parameters: 0"));
+            }
+            QCOMPARE(displays(), 0);
+            piece("MS:", 50);
+            QCOMPARE(displays(), 1);
+            QCOMPARE(caption(), QStringLiteral("Sending parameters: 0"));
+        }
+        QCOMPARE(displays(), 0);
+    }
+
     // Widgets built ahead are no loaded window; the first touch uses them and runs the load
     // once; never touched, they go with their owner.
     void preparedWindowLoadsAtItsFirstTouch()

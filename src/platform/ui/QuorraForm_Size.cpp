@@ -18,12 +18,11 @@ void QuorraForm::forgetSizeHints(QWidget *w)
 {
     const QList<QWidget *> widgets = w->findChildren<QWidget *>();
     for (QWidget *c : widgets) {
-        if (!c->isWindow())
-            c->updateGeometry();
-    }
-    // A hidden widget's layout keeps the hint it cached: each one computes it again.
-    for (QWidget *c : widgets) {
-        if (QLayout *l = c->layout(); l && !c->isWindow())
+        if (c->isWindow())
+            continue;
+        c->updateGeometry();
+        // A hidden widget's layout keeps the hint it cached: it computes it again.
+        if (QLayout *l = c->layout())
             l->invalidate();
     }
     if (QLayout *l = w->layout())

@@ -64,35 +64,50 @@ TransferProgress::TransferProgress(const QString &caption, qint64 total)
     begin();
 }
 
+// One display in the status bar for every transfer in progress: a transfer inside another
+// one (a refresh inside a send) writes its caption and position into the display the outer
+// one put there, and the outer one writes its own back at its next turn.
 void TransferProgress::showInStatusBar()
 {
-    inStatusBar_ = false;
-    QStatusBar *status = mainStatusBar();
-    if (!status)
-        return;
-    auto *display = new QWidget;
-    display->setObjectName(QStringLiteral("transferProgress"));
-    auto *layout = new QHBoxLayout(display);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *label = new QLabel(caption_, display);
-    label->setObjectName(QStringLiteral("transferProgressCaption"));
-    layout->addWidget(label);
-    auto *bar = new QProgressBar(display);
-    bar->setObjectName(QStringLiteral("transferProgressBar"));
-    bar->setTextVisible(total_ > 0);
-    bar->setMaximumWidth(bar->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 20);
-    layout->addWidget(bar);
-    status->addPermanentWidget(display);
-    display->show();
-    statusDisplay_ = display;
+    if (!statusLabel_) {
+        QStatusBar *status = mainStatusBar();
+        if (!status)
+            return;
+        QWidget *display = status->findChild<QWidget *>(QStringLiteral("transferProgress"));
+        if (!display) {
+            display = new QWidget;
+            display->setObjectName(QStringLiteral("transferProgress"));
+            auto *layout = new QHBoxLayout(display);
+            layout->setContentsMargins(0, 0, 0, 0);
+            auto *label = new QLabel(display);
+            label->setObjectName(QStringLiteral("transferProgressCaption"));
+            layout->addWidget(label);
+            auto *bar = new QProgressBar(display);
+            bar->setObjectName(QStringLiteral("transferProgressBar"));
+            bar->setMaximumWidth(bar->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 20);
+            // No taller than a line of text, so that the status bar keeps its height and the
+            // windows above it keep their room.
+            bar->setMaximumHeight(label->sizeHint().height());
+            layout->addWidget(bar);
+            status->addPermanentWidget(display);
+            display->show();
+            ownDisplay_ = display;
+        }
+        statusLabel_ = display->findChild<QLabel *>(QStringLiteral("transferProgressCaption"));
+        statusBar_ = display->findChild<QProgressBar *>(QStringLiteral("transferProgressBar"));
+        if (!statusLabel_ || !statusBar_)
+            return;
+    }
     if (total_ > 0) {
-        bar->setRange(0, int(qMin<qint64>(total_, INT_MAX)));
-        show_ = [bar](qint64 done) { bar->setValue(int(qMin<qint64>(done, bar->maximum()))); };
+        statusLabel_->setText(caption_);
+        statusBar_->setTextVisible(true);
+        statusBar_->setRange(0, int(qMin<qint64>(total_, INT_MAX)));
+        statusBar_->setValue(int(qMin<qint64>(done_, statusBar_->maximum())));
     } else {
         // No total: the count itself, and a bar that only says the transfer goes on.
-        bar->setRange(0, 0);
-        const QString caption = caption_;
-        show_ = [label, caption](qint64 done) { label->setText(caption + QStringLiteral(" ") + QString::number(done)); };
+        statusLabel_->setText(caption_ + QStringLiteral(" ") + QString::number(done_));
+        statusBar_->setTextVisible(false);
+        statusBar_->setRange(0, 0);
     }
 }
 
@@ -111,7 +126,7 @@ void TransferProgress::begin()
 TransferProgress::~TransferProgress()
 {
     setTransferListener(outer_);
-    delete statusDisplay_;
+    delete ownDisplay_;
     if (closeFilter_) {
         delete closeFilter_;   // deleting it removes it from the application
         QApplication::restoreOverrideCursor();
@@ -140,7 +155,7 @@ void TransferProgress::turn()
 {
     if (inStatusBar_)
         showInStatusBar();
-    if (show_)
+    else if (show_)
         show_(done_);
     if (qApp)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -11,10 +11,12 @@
 // shows meanwhile.
 #include "platform/TransferPulse.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
+class QLabel;
 class QObject;
 class QProgressBar;
 class QWidget;
@@ -33,6 +35,7 @@ public:
     // A caption and a bar from 0 to total, in the main window's status bar from the first turn
     // to the transfer's end (a short transfer shows nothing, nor does one without a visible
     // main window). Without a total the caption counts the position and the bar only moves.
+    // A transfer inside another one shows in the outer one's display while it runs.
     TransferProgress(const QString &caption, qint64 total);
     ~TransferProgress() override;
     TransferProgress(const TransferProgress &) = delete;
@@ -63,10 +66,14 @@ private:
     qint64 lastTurnMs_ = 0;
     TransferListener *outer_ = nullptr;
     QObject *closeFilter_ = nullptr;
-    QWidget *statusDisplay_ = nullptr;
+    // In the main window's status bar: the caption, the total, and the display (made by this
+    // transfer, or by the one it runs inside).
     QString caption_;
     qint64 total_ = 0;
     bool inStatusBar_ = false;
+    QPointer<QWidget> ownDisplay_;
+    QPointer<QLabel> statusLabel_;
+    QPointer<QProgressBar> statusBar_;
 };
 
 } // namespace quorra
