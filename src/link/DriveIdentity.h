@@ -43,6 +43,8 @@ bool HasStatusBit(qint32 mask);
 // Re-reads identity and status and brings the shared state in line with the drive. Leaves
 // the status-poll timer stopped: every caller starts it again after its own work.
 void RefreshDriveStatus(bool keepSoftwareControl);
+// The caption of the progress shown while the parameter image is read from the drive.
+inline const QString kReadingParameters = QStringLiteral("Reading parameters:");
 
 // The read of the whole parameter image that RefreshDriveStatus runs right after the
 // identity (ReadAllDriveParameters, installed by the program at start-up). nullptr: none.

@@ -78,7 +78,7 @@ void connectedSteps(P55 &w)
     if (!s.DriveConnected)
         return;
     {
-        TransferProgress progress(QStringLiteral("Reading parameters:"), 0);
+        TransferProgress progress(kReadingParameters, 0);
         progress.countReplies();
         RefreshDriveStatus(false);
     }

@@ -33,7 +33,6 @@ namespace quorra {
 namespace {
 
 // The caption of a whole-image read in the status bar (it counts the replies).
-const QString kReadingParameters = QStringLiteral("Reading parameters:");
 
 constexpr quint32 kLoadDialogOptions = FileDialogShowHelp | FileDialogPathMustExist | FileDialogFileMustExist;
 constexpr quint32 kSaveDialogOptions =

@@ -115,7 +115,7 @@ void P55::MDIForm_Load()
             };
             {
                 TransferProgress progress(
-                    [&showText](qint64 done) { showText(QStringLiteral("\nReading parameters: ") + QString::number(done)); });
+                    [&showText](qint64 done) { showText(u'\n' + kReadingParameters + u' ' + QString::number(done)); });
                 progress.countReplies();
                 RefreshDriveStatus(false);
             }

@@ -4,6 +4,7 @@
 #include "setup/ParSetupFrmOpt.h"
 
 #include "link/CommandLayer.h"
+#include "link/DriveIdentity.h"
 #include "link/DriveState.h"
 #include "link/NumericChecks.h"
 #include "platform/Numbers.h"
@@ -49,7 +50,7 @@ void ParSetupFrmOpt::RefreshParamInfo(qint32 &pageMask)
     State &st = state();
     const qint32 mask = pageMask;
     BusyPointer busy(this);
-    TransferProgress progress(QStringLiteral("Reading parameters:"), 0);
+    TransferProgress progress(kReadingParameters, 0);
     progress.countReplies();
 
     if (peerWindows().terminalTextLength() > 1024)
